@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace ormenta {
+
+// Windows-1251, the code page of the scripture text and of the data files.
+char16_t Cp1251ToUnicode(unsigned char byte);
+std::string Cp1251ToUtf8(std::string_view bytes);
+// Characters outside the code page become '?'.
+std::string Utf8ToCp1251(std::string_view utf8);
+
+}  // namespace ormenta
