@@ -1,0 +1,61 @@
+// Place tracking and chapter jumps on the real text, without a window.
+#include <benchmark/benchmark.h>
+
+#include "fixtures/FixedWidthLines.h"
+#include "fixtures/RealText.h"
+#include "navigation/ChapterSteps.h"
+#include "text/BookCatalogue.h"
+#include "text/PlaceTracker.h"
+
+using namespace ormenta;
+
+namespace {
+
+int32_t Caret(int which) {
+  const BibleText& text = testing::RealText();
+  switch (which) {
+    case 0:  // the last verse of Psalm 118, 176 verses under its heading
+      return LocateJump(text, ChapterTarget(22, 118, 176))->p2 + 10;
+    case 1: {  // near the end of the longest verse, Esther 4:17
+      const int32_t verse = LocateJump(text, ChapterTarget(20, 4, 17))->p2;
+      return text.LineEnd(text.LineOf(verse)) - 2;
+    }
+    default:  // a book header line
+      return BookStarts[50] + 3;
+  }
+}
+
+void ShowPlaceUnwrapped(benchmark::State& state) {
+  const BibleText& text = testing::RealText();
+  const TextLines lines(text);
+  PlaceTracker tracker;
+  const int32_t caret = Caret(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, caret));
+}
+BENCHMARK(ShowPlaceUnwrapped)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"psalm118_esther_header"});
+
+void ShowPlaceWrappedAt80(benchmark::State& state) {
+  const BibleText& text = testing::RealText();
+  const testing::FixedWidthLines lines(text, 80);
+  PlaceTracker tracker;
+  const int32_t caret = Caret(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, caret));
+}
+BENCHMARK(ShowPlaceWrappedAt80)->Arg(0)->Arg(1)->Arg(2);
+
+// The searches of the next-chapter step in Revelation, and naming the place.
+void NextChapterInRevelation(benchmark::State& state) {
+  const BibleText& text = testing::RealText();
+  const TextLines lines(text);
+  PlaceTracker tracker;
+  for (auto _ : state) {
+    const auto target = NextChapterTarget("Откр.", "21 ");
+    const auto at = LocateJump(text, *target);
+    benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, at->p2));
+  }
+}
+BENCHMARK(NextChapterInRevelation);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+// ShowPlace and chapter jumps in the real main window (offscreen, repaint
+// excluded): medians over N runs, in microseconds.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/TMainForm.h"
+#include "fixtures/RealText.h"
+#include "navigation/ChapterSteps.h"
+#include "platform/RichPane.h"
+#include "text/BookCatalogue.h"
+
+using namespace ormenta;
+
+namespace {
+
+double MedianMicros(int runs, const std::function<void()>& setUp, const std::function<void()>& work) {
+  std::vector<double> times;
+  QElapsedTimer timer;
+  for (int i = 0; i < runs; ++i) {
+    setUp();
+    timer.start();
+    work();
+    times.push_back(timer.nsecsElapsed() / 1000.0);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+  TMainForm form(nullptr);
+  form.resize(1280, 800);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  const BibleText& text = form.Text();
+
+  const struct {
+    const char* name;
+    int32_t caret;
+  } places[] = {
+      {"ShowPlace at Psalm 118:176", LocateJump(text, ChapterTarget(22, 118, 176))->p2 + 10},
+      {"ShowPlace in Esther 4:17", text.LineEnd(text.LineOf(LocateJump(text, ChapterTarget(20, 4, 17))->p2)) - 2},
+      {"ShowPlace on a header line", BookStarts[50] + 3},
+  };
+  for (const auto& place : places) {
+    form.ScrollToPlace(place.caret, place.caret);
+    form.ShowPlace();  // lays out the lines once, as the first look at a place does
+    const double us = MedianMicros(runs, [] {}, [&] { form.ShowPlace(); });
+    std::printf("%-40s median %8.1f us  (goal 50 us, ratio %.2f)\n", place.name, us, us / 50.0);
+    PlaceTracker tracker;
+    const double walk = MedianMicros(runs, [] {}, [&] { tracker.ShowPlace(text, *form.r, place.caret); });
+    std::printf("%-40s median %8.1f us\n", "  of which the line walk in the pane", walk);
+  }
+  const int32_t rev21 = LocateJump(text, ChapterTarget(77, 21, 1))->p2;
+  const double jump = MedianMicros(
+      runs, [&] { form.ScrollToPlace(rev21, rev21), form.ShowPlace(); }, [&] { form.ToolButton4Click(); });
+  std::printf("%-40s median %8.1f us  (goal 2000 us, ratio %.2f)\n", "next chapter in Revelation", jump,
+              jump / 2000.0);
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "app/Reader.h"
+
+int main(int argc, char** argv) { return ormenta::RunReader(argc, argv); }

@@ -1,0 +1,155 @@
+#include "platform/RichPane.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "text/Cp1251.h"
+#include "text/TextGrammar.h"
+
+namespace ormenta {
+
+QString FromCp1251(std::string_view bytes) {
+  QString s(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = s.data();
+  for (char b : bytes) *out++ = QChar(Cp1251ToUnicode(static_cast<unsigned char>(b)));
+  return s;
+}
+
+RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  // Read-only, yet with a caret that the keyboard moves.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setUndoRedoEnabled(false);
+}
+
+void RichPane::LoadText(const BibleText& text) {
+  text_ = &text;
+  documentLineStarts_.resize(text.LineCount());
+  // One document block per text line; the CR LF becomes the block break.
+  QString content(text.TextLength(), Qt::Uninitialized);
+  QChar* out = content.data();
+  const std::string_view bytes = text.Bytes();
+  int documentPos = 0;
+  for (int32_t line = 0; line < text.LineCount(); ++line) {
+    documentLineStarts_[line] = documentPos;
+    const int32_t start = text.LineStart(line);
+    const int32_t end = text.LineEnd(line);
+    for (int32_t p = start; p < end; ++p) *out++ = QChar(Cp1251ToUnicode(static_cast<unsigned char>(bytes[p])));
+    documentPos += end - start;
+    if (line + 1 < text.LineCount()) {
+      *out++ = QLatin1Char('\n');
+      ++documentPos;
+    }
+  }
+  content.truncate(out - content.constData());
+  setPlainText(content);
+}
+
+int RichPane::DocumentPosition(int32_t pos) const {
+  pos = std::clamp(pos, 0, text_->TextLength());
+  const int32_t line = text_->LineOf(pos);
+  const int32_t offset = std::min(pos, text_->LineEnd(line)) - text_->LineStart(line);
+  return documentLineStarts_.empty() ? 0 : documentLineStarts_[line] + offset;
+}
+
+int32_t RichPane::TextPosition(int documentPosition) const {
+  if (documentLineStarts_.empty()) return 0;
+  const auto it = std::upper_bound(documentLineStarts_.begin(), documentLineStarts_.end(), documentPosition);
+  const int32_t line = std::max<int32_t>(0, static_cast<int32_t>(it - documentLineStarts_.begin()) - 1);
+  const int32_t pos = text_->LineStart(line) + (documentPosition - documentLineStarts_[line]);
+  return std::min(pos, text_->LineEnd(line));
+}
+
+int32_t RichPane::SelStart() const { return TextPosition(textCursor().selectionStart()); }
+int32_t RichPane::SelEnd() const { return TextPosition(textCursor().selectionEnd()); }
+
+void RichPane::SetSelection(int32_t start, int32_t end) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(DocumentPosition(start));
+  cursor.setPosition(DocumentPosition(end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void RichPane::ScrollCaret() { ensureCursorVisible(); }
+
+void RichPane::ScrollToPlace(int32_t start, int32_t end) {
+  const int32_t last = text_->TextLength() - kEndOffset;
+  SetSelection(last, last);
+  ScrollCaret();
+  SetSelection(start, end);
+  ScrollCaret();
+}
+
+QTextLine RichPane::LineAt(int32_t pos, int32_t* blockStart) const {
+  const int32_t line = text_->LineOf(std::clamp(pos, 0, text_->TextLength()));
+  *blockStart = text_->LineStart(line);
+  const QTextBlock block = document()->findBlockByNumber(line);
+  QTextLayout* layout = block.layout();
+  if (layout == nullptr) return {};
+  if (layout->lineCount() == 0) document()->documentLayout()->blockBoundingRect(block);  // lays it out
+  const int32_t offset = std::clamp(pos - *blockStart, 0, std::max(0, block.length() - 1));
+  return layout->lineForTextPosition(offset);
+}
+
+int32_t RichPane::LineStartOf(int32_t pos) const {
+  int32_t blockStart = 0;
+  const QTextLine line = LineAt(pos, &blockStart);
+  return line.isValid() ? blockStart + line.textStart() : blockStart;
+}
+
+int32_t RichPane::LineEndOf(int32_t lineStart) const {
+  int32_t blockStart = 0;
+  const QTextLine line = LineAt(lineStart, &blockStart);
+  const int32_t textEnd = text_->LineEnd(text_->LineOf(lineStart));
+  if (!line.isValid()) return textEnd;
+  return std::min(textEnd, blockStart + line.textStart() + line.textLength());
+}
+
+int32_t RichPane::TopLineStart() const {
+  const QTextCursor top = cursorForPosition(QPoint(0, 1));
+  return LineStartOf(TextPosition(top.position()));
+}
+
+void RichPane::keyPressEvent(QKeyEvent* event) {
+  emit keyDown();
+  // Typed characters do nothing in the read-only pane; keys that move the
+  // caret, and shortcuts, go on as usual.
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!command && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichPane::keyReleaseEvent(QKeyEvent* event) {
+  QPlainTextEdit::keyReleaseEvent(event);
+  emit keyUp();
+}
+
+void RichPane::mousePressEvent(QMouseEvent* event) {
+  QPlainTextEdit::mousePressEvent(event);
+  emit mouseDown();
+}
+
+void RichPane::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
+
+QMimeData* RichPane::createMimeDataFromSelection() const {
+  // Plain text and the pane's rich form, as the pane shows them.
+  auto* data = new QMimeData;
+  const QTextDocumentFragment fragment(textCursor());
+  data->setText(fragment.toPlainText());
+  data->setHtml(fragment.toHtml());
+  return data;
+}
+
+}  // namespace ormenta

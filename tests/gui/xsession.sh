@@ -1,0 +1,29 @@
+# Sourced: starts a private Xvfb display with a window manager, and stops it
+# on exit. Sets DISPLAY.
+start_x_session() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  done
+  export DISPLAY=":$n"
+  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  icewm >/dev/null 2>&1 &
+  WM_PID=$!
+  # The window manager is ready once it has claimed the screen.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+  trap stop_x_session EXIT
+}
+
+stop_x_session() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+  kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+}

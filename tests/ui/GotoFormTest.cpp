@@ -1,0 +1,100 @@
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "navigation/TGotoForm.h"
+#include "text/BookCatalogue.h"
+
+using namespace ormenta;
+
+class GotoFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    jumps_.clear();
+    form_ = std::make_unique<TGotoForm>([this](const JumpTarget& t) { jumps_.push_back(t); });
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() { form_.reset(); }
+
+  void listsStartAtGenesisOne() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Перейти к ..."));
+    QCOMPARE(form_->kniga->count(), 77);
+    QCOMPARE(form_->kniga->item(21)->text(), QStringLiteral("Псалтырь"));
+    QCOMPARE(form_->kniga->item(26)->text(), QStringLiteral("Сирах*"));
+    QCOMPARE(form_->glava->count(), 50);
+    QCOMPARE(form_->stih->count(), 31);
+    for (QListWidget* list : {form_->kniga, form_->glava, form_->stih}) QCOMPARE(list->currentRow(), 0);
+    QVERIFY(form_->isVisible());
+    QVERIFY(!form_->isModal());
+  }
+
+  void choosingABookAndAChapterRefillsTheLists() {
+    struct Case {
+      int book, chapter, chapters, verses;
+    } cases[] = {{22, 118, 150, 176}, {21, 41, 42, 26}, {22, 150, 150, 6}, {31, 1, 1, 72}, {77, 22, 22, 21}};
+    for (const auto& c : cases) {
+      ClickRow(form_->kniga, c.book - 1);
+      QCOMPARE(form_->glava->count(), c.chapters);
+      QCOMPARE(form_->glava->currentRow(), 0);
+      QCOMPARE(form_->stih->count(), VerseCount(c.book, 1));
+      ClickRow(form_->glava, c.chapter - 1);
+      QCOMPARE(form_->stih->count(), c.verses);
+      QCOMPARE(form_->stih->currentRow(), 0);
+    }
+    // The keyboard changes the book as a click does.
+    form_->kniga->setFocus();
+    QTest::keyClick(form_->kniga, Qt::Key_Home);
+    QCOMPARE(form_->glava->count(), 50);
+  }
+
+  void okJumpsToTheChosenVerseAndHides() {
+    ClickRow(form_->kniga, 21);
+    ClickRow(form_->glava, 117);
+    ClickRow(form_->stih, 104);
+    QTest::mouseClick(form_->GO, Qt::LeftButton);
+    QCOMPARE(jumps_.size(), size_t(1));
+    QCOMPARE(jumps_[0], (JumpTarget{".118", "\t105", BookStarts[21]}));
+    QVERIFY(!form_->isVisible());
+    // Shown again, the lists are as they were left.
+    form_->show();
+    QCOMPARE(form_->kniga->currentRow(), 21);
+    QCOMPARE(form_->glava->currentRow(), 117);
+    QCOMPARE(form_->stih->currentRow(), 104);
+  }
+
+  void doubleClickOnABookGoesToItsFirstVerse() {
+    ClickRow(form_->kniga, 5);
+    ClickRow(form_->glava, 3);
+    const QRect row = form_->kniga->visualItemRect(form_->kniga->item(2));
+    QTest::mouseClick(form_->kniga->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(form_->kniga->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(jumps_.size(), size_t(1));
+    QCOMPARE(jumps_[0], ChapterTarget(3, 1, 1));
+    QVERIFY(!form_->isVisible());
+  }
+
+  void cancelAndEscapeOnlyHide() {
+    QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+    form_->show();
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QVERIFY(!form_->isVisible());
+    QVERIFY(jumps_.empty());
+  }
+
+ private:
+  static void ClickRow(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->currentRow(), row);
+  }
+
+  std::unique_ptr<TGotoForm> form_;
+  std::vector<JumpTarget> jumps_;
+};
+
+QTEST_MAIN(GotoFormTest)
+#include "GotoFormTest.moc"

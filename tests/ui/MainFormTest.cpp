@@ -1,0 +1,388 @@
+// The main window driven through its widgets and handlers.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/TMainForm.h"
+#include "app/TSplashScreen.h"
+#include "fixtures/RealText.h"
+#include "navigation/TGotoForm.h"
+#include "platform/RichPane.h"
+#include "text/BookCatalogue.h"
+#include "text/Cp1251.h"
+
+using namespace ormenta;
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int32_t Find(std::string_view utf8, int32_t from = 0) { return testing::FindUtf8(testing::RealText(), utf8, from); }
+
+// Start of a verse line, found as the go-to dialog finds it.
+int32_t VerseLine(int book, int chapter, int verse) {
+  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
+  return at ? at->p2 : -1;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TMainForm>(nullptr);
+    goto_ = std::make_unique<TGotoForm>([this](const JumpTarget& t) { form_->JumpToPlace(t); });
+    form_->AttachWindows(nullptr, nullptr, goto_.get(), nullptr);
+    captionBeforeShow_ = form_->windowTitle();
+    form_->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    goto_.reset();
+    form_.reset();
+  }
+
+  void layoutFollowsTheWindowTables() {
+    QCOMPARE(captionBeforeShow_, QStringLiteral("Священные книги Ветхого и Нового Завета"));
+    QStringList names, hints;
+    for (QAction* action : form_->ToolBar1->actions()) {
+      QWidget* w = form_->ToolBar1->widgetForAction(action);
+      names << w->objectName();
+      hints << w->toolTip();
+    }
+    QCOMPARE(names, QStringList({"Undo", "Redo", "Label1", "ToolButton1", "Label3", "ToolButton11", "ToolButton2",
+                                 "ToolButton4", "Label5", "ToolButton6", "ToolButton8", "FontSize", "ToolButton13",
+                                 "ParalBut", "Label6", "ToolButton3", "Label2", "ToolButton5"}));
+    QCOMPARE(hints[0], QStringLiteral("Назад"));
+    QCOMPARE(hints[6], QStringLiteral("предыдущая глава"));
+    QCOMPARE(hints[10], QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
+    QCOMPARE(hints[11], QStringLiteral("Размер шрифта"));
+    QCOMPARE(hints[17], QStringLiteral("Выход из программы"));
+    QCOMPARE(form_->FontSize->count(), 19);
+    QCOMPARE(form_->FontSize->itemText(0), QStringLiteral("8"));
+    QCOMPARE(form_->FontSize->itemText(18), QStringLiteral("26"));
+    QCOMPARE(form_->FontSize->currentText(), QStringLiteral("9"));
+    QCOMPARE(form_->ToolButton13->menu(), form_->PopupMenu4);
+
+    const int widths[] = {100, 63, 65, 200};
+    for (int i = 0; i < 4; ++i) QCOMPARE(form_->SB[i]->width(), widths[i]);
+    QVERIFY(form_->SB[0]->font().bold());
+    QCOMPARE(form_->SB[0]->font().pointSize(), 10);
+
+    QStringList menu1, shortcuts;
+    for (QAction* a : form_->PopupMenu1->actions()) {
+      menu1 << (a->isSeparator() ? QStringLiteral("-") : a->text());
+      shortcuts << a->shortcut().toString();
+    }
+    QCOMPARE(menu1, QStringList({"Найти слово...", "Найти текст", "-", "Перейти к ...", "-", "Установить закладку",
+                                 "Скрыть закладки", "-", "Копировать выделенный фрагмент в буфер",
+                                 "Копировать стих", "-", "О программе"}));
+    QCOMPARE(shortcuts[1], QStringLiteral("Ctrl+F"));
+    QCOMPARE(shortcuts[3], QStringLiteral("Ctrl+G"));
+    QCOMPARE(shortcuts[8], QStringLiteral("Ctrl+C"));
+    QCOMPARE(shortcuts[9], QStringLiteral("Ctrl+Alt+C"));
+    QCOMPARE(form_->PopupMenu2->actions().at(0)->text(), QStringLiteral("Удалить закладку"));
+    QStringList menu3;
+    for (QAction* a : form_->PopupMenu3->actions()) menu3 << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "-", "Выйти"}));
+    QCOMPARE(form_->PopupMenu4->actions().at(1)->text(), QStringLiteral("Цвет шрифта"));
+
+    QVERIFY(form_->Prl->isHidden());
+    QVERIFY(form_->Zakl->isHidden());
+    QVERIFY(form_->r->isReadOnly());
+    QCOMPARE(form_->T->topLevelItemCount(), 3);
+    QCOMPARE(form_->Node(116)->text(0), QStringLiteral("Хронология жизни апостола Павла"));
+    QCOMPARE(form_->Node(50)->parent(), form_->Node(0));
+    QCOMPARE(TMainForm::NodeImage(form_->Node(110)), 2);
+    QCOMPARE(form_->Text().TextLength(), 4224282);
+    QCOMPARE(form_->r->toPlainText().size(), 4224282 - 38608 - 1);  // CR LF counts one there, the last none
+  }
+
+  void firstShowingNamesTheStartPlace() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Бытие"));
+    QCOMPARE(Panels(), QStringList({"Быт.", "", "", ""}));
+    QCOMPARE(form_->T->currentItem(), form_->Node(1));
+    QCOMPARE(TMainForm::NodeImage(form_->Node(1)), 1);
+    QCOMPARE(form_->HighlightedBookNode, 1);
+    QCOMPARE(form_->r->SelStart(), 0);
+    QCOMPARE(int(form_->Undos().HistoryHead), 0);
+    QVERIFY(form_->r->hasFocus());
+  }
+
+  void openingTreeEntries() {
+    struct Case {
+      int node;
+      bool byEnter;
+      int32_t caret;  // -1: the pane does not move
+      int historyAdded;
+      QString caption;
+    } cases[] = {
+        {2, false, BookStarts[1], 1, "Исход"},
+        {105, true, BookStarts[76], 1, "Откровение Иоанна Богослова (Апокалипсис)"},
+        {52, true, BookStarts[50], 1, "Евангелие от Матфея"},
+        {51, true, -1, 1, ""},   // a group: no move, still recorded
+        {108, false, -1, 1, ""},
+        {0, true, -1, 0, ""},    // the Old Testament group does nothing at all
+        {53, true, -1, 0, ""},   // a commentary
+        {110, false, -1, 0, ""}, // a map
+    };
+    for (const auto& c : cases) {
+      const int32_t before = form_->r->SelStart();
+      const int head = form_->Undos().HistoryHead;
+      QTreeWidgetItem* item = form_->Node(c.node);
+      form_->T->scrollToItem(item);
+      form_->T->setCurrentItem(item);
+      if (c.byEnter) {
+        form_->T->setFocus();
+        QTest::keyClick(form_->T, Qt::Key_Return);
+      } else {
+        DoubleClick(form_->T->viewport(), ItemPoint(item));
+      }
+      QCOMPARE(form_->r->SelStart(), c.caret >= 0 ? c.caret : before);
+      QCOMPARE(int(form_->Undos().HistoryHead), head + c.historyAdded);
+      if (c.historyAdded) QCOMPARE(form_->Undos().HistoryAt(form_->Undos().HistoryHead), form_->r->SelStart());
+      if (c.caret >= 0) {
+        QCOMPARE(form_->windowTitle(), c.caption);
+        QCOMPARE(form_->r->TopLineStart(), c.caret);  // the header line at the top
+        QCOMPARE(form_->SB[1]->text(), QString());
+        QCOMPARE(form_->SB[2]->text(), QString());
+        QCOMPARE(Q(form_->SelectedTitle), c.caption);
+      }
+    }
+    // A double click on a book with a commentary also unfolds it.
+    QVERIFY(!form_->Node(54)->isExpanded());
+    form_->T->scrollToItem(form_->Node(54));
+    DoubleClick(form_->T->viewport(), ItemPoint(form_->Node(54)));
+    QVERIFY(form_->Node(54)->isExpanded());
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Евангелие от Марка"));
+  }
+
+  void treeMarksTheCurrentBook() {
+    form_->ScrollToPlace(VerseLine(2, 3, 4), VerseLine(2, 3, 4));
+    form_->ShowPlace();
+    QCOMPARE(form_->HighlightedBookNode, 2);
+    QCOMPARE(TMainForm::NodeImage(form_->Node(2)), 1);
+    QCOMPARE(TMainForm::NodeImage(form_->Node(1)), 0);
+    QCOMPARE(form_->T->currentItem(), form_->Node(2));
+    // Into the New Testament: its group unfolds to show the book.
+    form_->Node(51)->setExpanded(false);
+    form_->ScrollToPlace(VerseLine(66, 2, 1), VerseLine(66, 2, 1));
+    form_->ShowPlace();
+    QCOMPARE(form_->T->currentItem(), form_->Node(84));
+    QVERIFY(form_->Node(77)->isExpanded());
+    QCOMPARE(TMainForm::NodeImage(form_->Node(77)), 1);  // groups show the open book when unfolded
+    QCOMPARE(TMainForm::NodeImage(form_->Node(2)), 0);
+    form_->Node(77)->setExpanded(false);
+    QCOMPARE(TMainForm::NodeImage(form_->Node(77)), 0);
+  }
+
+  void statusBarFollowsKeysAndMouse() {
+    const int32_t verse3 = VerseLine(1, 1, 3);
+    form_->r->SetSelection(verse3 + 5, verse3 + 5);
+    form_->r->setFocus();
+    QTest::keyClick(form_->r, Qt::Key_Right);
+    QCOMPARE(Panels(), QStringList({"Быт.", "Гл.1  ", "Ст.3", ""}));
+    QTest::keyClick(form_->r, Qt::Key_Down);
+    QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.4"));
+    // Heading line of chapter 12: the verse panel names no verse.
+    const int32_t heading = Find("Гл.12");
+    form_->ScrollToPlace(heading, heading);
+    QTest::mouseClick(form_->r->viewport(), Qt::LeftButton, {}, form_->r->cursorRect().center() + QPoint(4, 0));
+    QCOMPARE(Panels(), QStringList({"Быт.", "Гл.12 ", "Ст.", ""}));
+    QCOMPARE(form_->ClickPosition, form_->r->SelStart());
+    QVERIFY(form_->ClickPosition > heading);
+    // Psalter.
+    form_->ScrollToPlace(VerseLine(22, 118, 176) + 6, VerseLine(22, 118, 176) + 6);
+    QTest::keyClick(form_->r, Qt::Key_Left);
+    QCOMPARE(Panels(), QStringList({"Пс.", "Пс.118", "Ст.176", ""}));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Псалтырь"));
+  }
+
+  void backAndForwardWalkTheJumps() {
+    QCOMPARE(Click(form_->Undo), 0);  // nothing before the first jump
+    form_->JumpToPlace(ChapterTarget(40, 3, 1));  // A
+    form_->JumpToPlace(ChapterTarget(51, 5, 1));  // B
+    const int32_t a = VerseLine(40, 3, 1), b = VerseLine(51, 5, 1);
+    QCOMPARE(Click(form_->Undo), a);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Книга пророка Михея"));
+    QCOMPARE(form_->r->TopLineStart(), a);
+    QCOMPARE(Click(form_->Undo), 0);
+    QCOMPARE(Click(form_->Undo), 0);  // the start place is the end of the log
+    QCOMPARE(Click(form_->Redo), a);
+    QCOMPARE(Click(form_->Redo), b);
+    QCOMPARE(Click(form_->Redo), b);
+    QCOMPARE(int(form_->Undos().HistoryHead), 2);
+  }
+
+  void chapterSteps() {
+    struct Case {
+      int32_t from;
+      QToolButton* TMainForm::*button;
+      int32_t to;  // -1: nothing happens
+    } cases[] = {
+        {VerseLine(1, 1, 5), &TMainForm::ToolButton2, -1},
+        {VerseLine(1, 1, 5), &TMainForm::ToolButton4, VerseLine(1, 2, 1)},
+        {0, &TMainForm::ToolButton4, VerseLine(1, 2, 1)},  // from the header line, chapter "1"
+        {VerseLine(1, 50, 3), &TMainForm::ToolButton4, VerseLine(2, 1, 1)},
+        {VerseLine(2, 1, 3), &TMainForm::ToolButton2, VerseLine(1, 50, 1)},
+        {VerseLine(22, 150, 2), &TMainForm::ToolButton4, VerseLine(23, 1, 1)},
+        {VerseLine(22, 9, 2), &TMainForm::ToolButton4, VerseLine(22, 10, 1)},
+        {VerseLine(27, 1, 1) - 200, &TMainForm::ToolButton4, VerseLine(27, 2, 1)},  // Sirach preface
+        {VerseLine(77, 22, 21), &TMainForm::ToolButton4, -1},
+        {VerseLine(77, 22, 21), &TMainForm::ToolButton2, VerseLine(77, 21, 1)},
+    };
+    for (const auto& c : cases) {
+      form_->ScrollToPlace(c.from, c.from);
+      form_->ShowPlace();
+      const int head = form_->Undos().HistoryHead;
+      QTest::mouseClick(form_.get()->*c.button, Qt::LeftButton);
+      QCOMPARE(form_->r->SelStart(), c.to >= 0 ? c.to : c.from);
+      QCOMPARE(int(form_->Undos().HistoryHead), head + (c.to >= 0 ? 1 : 0));
+      if (c.to >= 0) {
+        QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.1"));
+        QCOMPARE(form_->r->TopLineStart(), c.to);
+      }
+    }
+  }
+
+  void gotoDialogJumpsAndIsShownByItsOpeners() {
+    QVERIFY(!goto_->isVisible());
+    QTest::mouseClick(form_->ToolButton11, Qt::LeftButton);
+    QVERIFY(goto_->isVisible());
+    goto_->kniga->setCurrentRow(42);  // Zephaniah
+    goto_->glava->setCurrentRow(2);
+    goto_->stih->setCurrentRow(4);
+    QTest::mouseClick(goto_->GO, Qt::LeftButton);
+    QVERIFY(!goto_->isVisible());
+    QCOMPARE(form_->r->SelStart(), VerseLine(43, 3, 5));
+    QCOMPARE(Panels(), QStringList({"Соф.", "Гл.3  ", "Ст.5", ""}));
+    QCOMPARE(form_->Undos().HistoryAt(form_->Undos().HistoryHead), VerseLine(43, 3, 5));
+    form_->Goto_->trigger();  // the context menu's item and its Ctrl+G
+    QVERIFY(goto_->isVisible());
+    QCOMPARE(goto_->kniga->currentRow(), 42);  // the lists as they were left
+    // Book 27, chapter 1, verse 1 lands on chapter 1, not in the preface.
+    goto_->kniga->setCurrentRow(26);
+    goto_->GOClick();
+    QCOMPARE(Panels(), QStringList({"Сир.", "Гл.1  ", "Ст.1", ""}));
+  }
+
+  void contextMenuNamesWordAndVerse() {
+    const int32_t verse3 = VerseLine(1, 1, 3);
+    const int32_t god = Find("Бог", verse3);
+    struct Case {
+      int32_t caret;
+      bool word;
+      QString wordCaption;
+      bool verse;
+      QString verseCaption;
+    } cases[] = {
+        {god + 1, true, "Найти слово: \"Бог\"", true, "Копировать стих: Быт.1:3"},
+        {god, false, "Найти слово:", true, "Копировать стих: Быт.1:3"},
+        {verse3 + 1, false, "Найти слово:", false, "Копировать стих: "},  // on the number
+        {verse3 + 2, false, "Найти слово:", false, "Копировать стих: "},  // on the tab
+        {3, true, "Найти слово: \"БЫТИЕ\"", false, "Копировать стих: "},   // header line
+        {Find("Гл.12") + 1, true, "Найти слово: \"Гл\"", false, "Копировать стих: "},
+        {VerseLine(46, 4, 6) + 7, true, "Найти слово: \"он\"", true, "Копировать стих: Мал.4:6"},
+    };
+    for (const auto& c : cases) {
+      form_->r->SetSelection(c.caret, c.caret);
+      form_->ShowPlace();  // what the right click's mouse press does
+      form_->PopupMenu1Popup();
+      QCOMPARE(form_->FindWord->isEnabled(), c.word);
+      QCOMPARE(form_->FindWord->text(), c.wordCaption);
+      QCOMPARE(form_->N11->isEnabled(), c.verse);
+      QCOMPARE(form_->N11->text(), c.verseCaption);
+    }
+    QCOMPARE(form_->HideZakl->text(), QStringLiteral("Показать закладки"));
+  }
+
+  void copyingAVerseAndTheSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    const int32_t verse3 = VerseLine(1, 1, 3);
+    form_->r->SetSelection(verse3 + 6, verse3 + 6);
+    form_->ShowPlace();
+    form_->PopupMenu1Popup();
+    form_->N11->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("[Быт.1:3] И сказал Бог: да будет свет. И стал свет."));
+    clipboard->setText(QStringLiteral("kept"));
+    form_->N11Click();  // a second copy without opening the menu copies nothing
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+    // Ctrl+Alt+C on a header line copies nothing either.
+    form_->r->SetSelection(2, 2);
+    form_->ShowPlace();
+    form_->PopupMenu1Popup();
+    QVERIFY(!form_->N11->isEnabled());
+    form_->N11Click();
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+
+    // The selection copies exactly as it stands, CR LF as one line break.
+    const int32_t start = verse3 + 3, end = VerseLine(1, 1, 4) + 12;
+    form_->r->SetSelection(start, end);
+    QTest::mouseClick(form_->ToolButton8, Qt::LeftButton);
+    const QString expected =
+        Q(Cp1251ToUtf8(testing::RealText().Bytes().substr(start, end - start))).remove(QLatin1Char('\r'));
+    QCOMPARE(clipboard->text(), expected);
+    QVERIFY(clipboard->mimeData()->hasHtml());
+    clipboard->clear();
+    form_->Copy_->trigger();
+    QCOMPARE(clipboard->text(), expected);
+  }
+
+  void splashClosesAtTheThirdTick() {
+    auto* splash = new TSplashScreen;
+    splash->show();
+    QPointer<TSplashScreen> watch(splash);
+    TMainForm form(splash);
+    form.TmTimer();
+    form.TmTimer();
+    QVERIFY(watch && watch->isVisible());
+    form.TmTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch.isNull());
+    QCOMPARE(form.Tm, nullptr);
+  }
+
+ private:
+  // A real double click: press and release, then the second press.
+  static void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+  }
+  // A point on the caption of a tree node (long captions run past the viewport).
+  QPoint ItemPoint(QTreeWidgetItem* item) const {
+    const QRect rect = form_->T->visualItemRect(item);
+    return QPoint(rect.left() + 12, rect.center().y());
+  }
+  QStringList Panels() const {
+    QStringList texts;
+    for (QLabel* panel : form_->SB) texts << panel->text();
+    return texts;
+  }
+  // Clicks a tool button; the caret position afterwards.
+  int32_t Click(QToolButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    return form_->r->SelStart();
+  }
+
+  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<TGotoForm> goto_;
+  QString captionBeforeShow_;
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

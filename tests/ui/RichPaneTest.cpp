@@ -1,0 +1,197 @@
+// The pane speaks text positions: CR LF counts two, lines are those it wraps.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "fixtures/FixedWidthLines.h"
+#include "fixtures/RealText.h"
+#include "platform/RichPane.h"
+#include "text/BookCatalogue.h"
+#include "text/Cp1251.h"
+#include "text/PlaceTracker.h"
+
+using namespace ormenta;
+
+namespace {
+
+// A small text in the grammar of the scripture, with verses long enough to
+// wrap several times in a narrow pane.
+std::string FixtureBytes() {
+  std::string utf8 = "\t\tБЫТИЕ\r\nГл.1\r\n";
+  for (int v = 1; v <= 40; ++v) {
+    utf8 += "\t" + std::to_string(v) + "\t";
+    for (int w = 0; w < (v % 3 == 0 ? 25 : 3); ++w) utf8 += "слово" + std::string(w % 2 ? " и " : " ");
+    utf8 += "конец.\r\n";
+  }
+  return Utf8ToCp1251(utf8);
+}
+
+}  // namespace
+
+class RichPaneTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    bytes_ = FixtureBytes();
+    text_ = std::make_unique<BibleText>(bytes_);
+    pane_ = std::make_unique<RichPane>();
+    pane_->resize(260, 160);
+    pane_->LoadText(*text_);
+    pane_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane_.get()));
+  }
+  void cleanup() {
+    pane_.reset();
+    text_.reset();
+  }
+
+  void positionsRoundTripAcrossLineEnds() {
+    for (int32_t p = 0; p < text_->TextLength(); ++p) {
+      const char c = text_->At(p);
+      const int32_t back = pane_->TextPosition(pane_->DocumentPosition(p));
+      // The LF of a line end has no place of its own in the document: it
+      // stands for the end of its line, like the CR before it.
+      QCOMPARE(back, c == '\n' ? p - 1 : p);
+    }
+    QCOMPARE(pane_->DocumentPosition(0), 0);
+    const int32_t secondLine = text_->LineStart(1);
+    QCOMPARE(pane_->DocumentPosition(secondLine), secondLine - 1);
+    QCOMPARE(pane_->TextPosition(pane_->DocumentPosition(text_->TextLength())), text_->TextLength() - 2);
+  }
+
+  void selectionSpeaksTextPositions() {
+    const int32_t start = text_->LineStart(3) + 2;
+    const int32_t end = text_->LineStart(5) + 4;
+    pane_->SetSelection(start, end);
+    QCOMPARE(pane_->SelStart(), start);
+    QCOMPARE(pane_->SelEnd(), end);
+    QCOMPARE(pane_->textCursor().position(), pane_->DocumentPosition(end));  // caret at end
+    const QString selected = pane_->textCursor().selectedText();
+    // Two line breaks inside; the text counts four characters for them.
+    QCOMPARE(selected.size(), end - start - 2);
+  }
+
+  void wrappedLinesWalkUpward() {
+    const int32_t line = text_->LineOf(text_->FindText("\t3\t", 0, text_->TextLength()));
+    const int32_t start = text_->LineStart(line);
+    const int32_t end = text_->LineEnd(line);
+    // Walk from the last character of a long verse up to its first line; the
+    // pieces join up to the verse line without gaps.
+    std::vector<int32_t> starts;
+    for (int32_t l = pane_->LineStartOf(end); l >= start; l = pane_->PreviousLineStart(l)) {
+      starts.push_back(l);
+      if (l == start) break;
+    }
+    QVERIFY2(starts.size() >= 4, "the verse should wrap in a narrow pane");
+    QCOMPARE(starts.back(), start);
+    for (size_t i = starts.size() - 1; i > 0; --i) QCOMPARE(pane_->LineEndOf(starts[i]), starts[i - 1]);
+    QCOMPARE(pane_->LineEndOf(starts.front()), end);
+    // Every position of a piece names that piece; CR and LF the last one.
+    for (int32_t p = start; p <= end + 1; ++p) {
+      const int32_t l = pane_->LineStartOf(p);
+      QVERIFY(l <= std::min(p, end));
+      QVERIFY(p >= end || p < pane_->LineEndOf(l) || pane_->LineEndOf(l) == end);
+    }
+    QCOMPARE(pane_->LineStartOf(end + 1), starts.front());
+    // From a line start, the line above is the previous text line's last piece.
+    QCOMPARE(pane_->PreviousLineStart(start), pane_->LineStartOf(start - 1));
+    QVERIFY(pane_->PreviousLineStart(start) < start);
+    QCOMPARE(pane_->PreviousLineStart(0), -1);
+  }
+
+  void scrollToPlaceBringsTheLineToTheTop() {
+    const int32_t target = text_->FindText("\t12\t", 0, text_->TextLength());
+    pane_->ScrollToPlace(target, target);
+    QCOMPARE(pane_->SelStart(), target);
+    QCOMPARE(pane_->TopLineStart(), target);
+    // A range is selected with the caret at its end.
+    const int32_t end = target + 5;
+    pane_->ScrollToPlace(target + 1, end);
+    QCOMPARE(pane_->SelStart(), target + 1);
+    QCOMPARE(pane_->SelEnd(), end);
+    QCOMPARE(pane_->TopLineStart(), target);
+    // Going back up works the same.
+    const int32_t early = text_->FindText("\t2\t", 0, text_->TextLength());
+    pane_->ScrollToPlace(early, early);
+    QCOMPARE(pane_->TopLineStart(), early);
+  }
+
+  void scrollToPlaceInTheLastScreenfulShowsTheEnd() {
+    const int32_t last = text_->LineStart(text_->LineCount() - 1);
+    pane_->ScrollToPlace(last, last);
+    QCOMPARE(pane_->SelStart(), last);
+    QVERIFY(pane_->TopLineStart() < last);  // cannot scroll further
+    QTextCursor end(pane_->document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(pane_->cursorRect(end).bottom() <= pane_->viewport()->height());  // the end is in view
+    const QRect caret = pane_->cursorRect();
+    QVERIFY(caret.top() > pane_->viewport()->height() / 3);
+    QVERIFY(caret.bottom() <= pane_->viewport()->height());
+  }
+
+  void typedCharactersDoNothingKeysMove() {
+    pane_->setFocus();
+    pane_->SetSelection(0, 0);
+    QSignalSpy down(pane_.get(), &RichPane::keyDown);
+    QSignalSpy up(pane_.get(), &RichPane::keyUp);
+    const QString before = pane_->toPlainText();
+    QTest::keyClicks(pane_.get(), QStringLiteral("abc123 "));
+    QKeyEvent cyrillic(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ы"));
+    QApplication::sendEvent(pane_.get(), &cyrillic);
+    QKeyEvent cyrillicUp(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ы"));
+    QApplication::sendEvent(pane_.get(), &cyrillicUp);
+    QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+    QTest::keyClick(pane_.get(), Qt::Key_Delete);
+    QTest::keyClick(pane_.get(), Qt::Key_Return);
+    QCOMPARE(pane_->toPlainText(), before);
+    QCOMPARE(pane_->SelStart(), 0);
+    QTest::keyClick(pane_.get(), Qt::Key_Down);
+    QVERIFY(pane_->SelStart() > 0);
+    QTest::keyClick(pane_.get(), Qt::Key_PageDown);
+    QVERIFY(pane_->SelStart() > text_->LineStart(3));
+    QVERIFY(down.count() >= 13);
+    QCOMPARE(down.count(), up.count());
+  }
+
+  void findIsForwardAndCaseSensitive() {
+    const std::string word = Utf8ToCp1251("конец.");
+    const int32_t first = pane_->FindText(word, 0, text_->TextLength());
+    QVERIFY(first > 0);
+    QVERIFY(pane_->FindText(word, first + 1, text_->TextLength()) > first);
+    QCOMPARE(pane_->FindText(Utf8ToCp1251("Конец."), 0, text_->TextLength()), -1);
+    QCOMPARE(pane_->FindText(word, 0, first + 5), -1);  // the match must end in the range
+  }
+
+  // On the real text in a narrow pane, walking the pane's wrapped lines and
+  // walking the text's own lines name the same place.
+  void realTextWrappedWalkNamesThePlace() {
+    const BibleText& text = testing::RealText();
+    RichPane pane;
+    pane.resize(300, 300);
+    pane.LoadText(text);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const TextLines unwrapped(text);
+    PlaceTracker a, b;
+    int wrappedLines = 0;
+    for (int32_t pos = 0; pos < text.TextLength(); pos += 4099) {
+      const PlaceShown x = a.ShowPlace(text, pane, pos);
+      const PlaceShown y = b.ShowPlace(text, unwrapped, pos);
+      QCOMPARE(x.complete, y.complete);
+      QCOMPARE(QString::fromStdString(x.panel0 + x.panel1 + x.panel2),
+               QString::fromStdString(y.panel0 + y.panel1 + y.panel2));
+      wrappedLines += pane.LineStartOf(pos) != unwrapped.LineStartOf(pos);
+    }
+    QVERIFY2(wrappedLines > 100, "the sample should reach continuation lines");
+  }
+
+ private:
+  std::string bytes_;
+  std::unique_ptr<BibleText> text_;
+  std::unique_ptr<RichPane> pane_;
+};
+
+QTEST_MAIN(RichPaneTest)
+#include "RichPaneTest.moc"
