@@ -15,9 +15,10 @@
 namespace ormenta {
 
 QString FromCp1251(std::string_view bytes) {
+  const auto& table = Cp1251Table();
   QString s(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = s.data();
-  for (char b : bytes) *out++ = QChar(Cp1251ToUnicode(static_cast<unsigned char>(b)));
+  for (char b : bytes) *out++ = QChar(table[static_cast<unsigned char>(b)]);
   return s;
 }
 
@@ -29,12 +30,15 @@ RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setUndoRedoEnabled(false);
+  // Tab stops every half inch, as rich text panes have them by default.
+  setTabStopDistance(logicalDpiX() / 2.0);
 }
 
 void RichPane::LoadText(const BibleText& text) {
   text_ = &text;
   documentLineStarts_.resize(text.LineCount());
   // One document block per text line; the CR LF becomes the block break.
+  const auto& table = Cp1251Table();
   QString content(text.TextLength(), Qt::Uninitialized);
   QChar* out = content.data();
   const std::string_view bytes = text.Bytes();
@@ -43,7 +47,7 @@ void RichPane::LoadText(const BibleText& text) {
     documentLineStarts_[line] = documentPos;
     const int32_t start = text.LineStart(line);
     const int32_t end = text.LineEnd(line);
-    for (int32_t p = start; p < end; ++p) *out++ = QChar(Cp1251ToUnicode(static_cast<unsigned char>(bytes[p])));
+    for (int32_t p = start; p < end; ++p) *out++ = QChar(table[static_cast<unsigned char>(bytes[p])]);
     documentPos += end - start;
     if (line + 1 < text.LineCount()) {
       *out++ = QLatin1Char('\n');

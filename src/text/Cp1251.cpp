@@ -48,6 +48,15 @@ char16_t Cp1251ToUnicode(unsigned char byte) {
   return kHighTable[byte - 0x80];
 }
 
+const std::array<char16_t, 256>& Cp1251Table() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = Cp1251ToUnicode(static_cast<unsigned char>(b));
+    return t;
+  }();
+  return table;
+}
+
 std::string Cp1251ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);

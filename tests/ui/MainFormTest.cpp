@@ -188,6 +188,14 @@ class MainFormTest : public QObject {
     QCOMPARE(TMainForm::NodeImage(form_->Node(2)), 0);
     form_->Node(77)->setExpanded(false);
     QCOMPARE(TMainForm::NodeImage(form_->Node(77)), 0);
+    // A collapsed current book shows the closed book until the place is shown again.
+    form_->ScrollToPlace(VerseLine(51, 1, 1), VerseLine(51, 1, 1));
+    form_->ShowPlace();
+    form_->Node(52)->setExpanded(true);
+    form_->Node(52)->setExpanded(false);
+    QCOMPARE(TMainForm::NodeImage(form_->Node(52)), 0);
+    form_->ShowPlace();
+    QCOMPARE(TMainForm::NodeImage(form_->Node(52)), 1);
   }
 
   void statusBarFollowsKeysAndMouse() {
