@@ -15,6 +15,7 @@ set_source_files_properties("${SPLASH_JPEG}" PROPERTIES GENERATED TRUE)
 add_library(ormenta_ui STATIC
   platform/RichPane.cpp
   platform/SystemColors.cpp
+  platform/Fonts.cpp
   app/Pictures.cpp
   app/TSplashScreen.cpp
   app/TMainForm.cpp

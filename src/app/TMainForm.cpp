@@ -26,6 +26,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowText.h"
 #include "platform/RichPane.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "text/BookCatalogue.h"
 #include "text/EmbeddedTexts.h"
@@ -37,15 +38,6 @@ constexpr int kNodeIndexRole = Qt::UserRole;
 constexpr int kNodeImageRole = Qt::UserRole + 1;
 
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// "MS Sans Serif" of the layout: the desktop's sans-serif face at the same size.
-QFont SansPixels(int pixels, bool bold) {
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 void SetBackground(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/WindowText.h"
+#include "platform/Fonts.h"
 
 namespace ormenta {
 
@@ -41,9 +42,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
   panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel1->setAlignment(Qt::AlignCenter);
   panel1->setFixedHeight(px(27));
-  QFont font = panel1->font();
-  font.setFamily(QStringLiteral("Sans Serif"));
-  font.setBold(true);
+  QFont font = SansPixels(px(15), true);
   // The caption's face may be wider than the one it was laid out in: shrink
   // it until the words fit.
   int pixels = px(15);

@@ -7,19 +7,12 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "text/BookCatalogue.h"
 
 namespace ormenta {
 namespace {
-
-QFont SansPixels(int pixels, bool bold) {
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 QFrame* Framed(QWidget* parent, QRect place) {
   auto* frame = new QFrame(parent);
