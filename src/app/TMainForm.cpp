@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -325,6 +326,7 @@ void TMainForm::BuildMenus() {
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
   QAction* n1 = item(PopupMenu3, "N1", QStringLiteral("Развернуть"));
   n1->setIcon(ImageList2(Picture2::Restore));
+  (new QActionGroup(PopupMenu3))->addAction(n1);  // a radio item
   n1->setCheckable(true);
   n1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   item(PopupMenu3, "N4", QStringLiteral("О программе"))->setIcon(ImageList2(Picture2::About));
