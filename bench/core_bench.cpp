@@ -25,23 +25,27 @@ int32_t Caret(int which) {
   }
 }
 
-void ShowPlaceUnwrapped(benchmark::State& state) {
+void ShowPlaceUnwrapped(benchmark::State& state, int which) {
   const BibleText& text = testing::RealText();
   const TextLines lines(text);
   PlaceTracker tracker;
-  const int32_t caret = Caret(static_cast<int>(state.range(0)));
+  const int32_t caret = Caret(which);
   for (auto _ : state) benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, caret));
 }
-BENCHMARK(ShowPlaceUnwrapped)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"psalm118_esther_header"});
+BENCHMARK_CAPTURE(ShowPlaceUnwrapped, psalm_118_176, 0);
+BENCHMARK_CAPTURE(ShowPlaceUnwrapped, esther_4_17, 1);
+BENCHMARK_CAPTURE(ShowPlaceUnwrapped, header_line, 2);
 
-void ShowPlaceWrappedAt80(benchmark::State& state) {
+void ShowPlaceWrappedAt80(benchmark::State& state, int which) {
   const BibleText& text = testing::RealText();
   const testing::FixedWidthLines lines(text, 80);
   PlaceTracker tracker;
-  const int32_t caret = Caret(static_cast<int>(state.range(0)));
+  const int32_t caret = Caret(which);
   for (auto _ : state) benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, caret));
 }
-BENCHMARK(ShowPlaceWrappedAt80)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK_CAPTURE(ShowPlaceWrappedAt80, psalm_118_176, 0);
+BENCHMARK_CAPTURE(ShowPlaceWrappedAt80, esther_4_17, 1);
+BENCHMARK_CAPTURE(ShowPlaceWrappedAt80, header_line, 2);
 
 // The searches of the next-chapter step in Revelation, and naming the place.
 void NextChapterInRevelation(benchmark::State& state) {

@@ -93,29 +93,19 @@ void RichPane::ScrollToPlace(int32_t start, int32_t end) {
   ScrollCaret();
 }
 
-QTextLine RichPane::LineAt(int32_t pos, int32_t* blockStart) const {
+PaneLine RichPane::LineOf(int32_t pos) const {
   const int32_t line = text_->LineOf(std::clamp(pos, 0, text_->TextLength()));
-  *blockStart = text_->LineStart(line);
+  const int32_t blockStart = text_->LineStart(line);
+  const int32_t blockEnd = text_->LineEnd(line);
   const QTextBlock block = document()->findBlockByNumber(line);
   QTextLayout* layout = block.layout();
-  if (layout == nullptr) return {};
+  if (layout == nullptr) return {blockStart, blockEnd};
   if (layout->lineCount() == 0) document()->documentLayout()->blockBoundingRect(block);  // lays it out
-  const int32_t offset = std::clamp(pos - *blockStart, 0, std::max(0, block.length() - 1));
-  return layout->lineForTextPosition(offset);
-}
-
-int32_t RichPane::LineStartOf(int32_t pos) const {
-  int32_t blockStart = 0;
-  const QTextLine line = LineAt(pos, &blockStart);
-  return line.isValid() ? blockStart + line.textStart() : blockStart;
-}
-
-int32_t RichPane::LineEndOf(int32_t lineStart) const {
-  int32_t blockStart = 0;
-  const QTextLine line = LineAt(lineStart, &blockStart);
-  const int32_t textEnd = text_->LineEnd(text_->LineOf(lineStart));
-  if (!line.isValid()) return textEnd;
-  return std::min(textEnd, blockStart + line.textStart() + line.textLength());
+  const int32_t offset = std::clamp(pos - blockStart, 0, blockEnd - blockStart);
+  const QTextLine piece = layout->lineForTextPosition(offset);
+  if (!piece.isValid()) return {blockStart, blockEnd};
+  const int32_t start = blockStart + piece.textStart();
+  return {start, std::min(blockEnd, start + piece.textLength())};
 }
 
 int32_t RichPane::TopLineStart() const {

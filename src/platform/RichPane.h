@@ -43,8 +43,7 @@ class RichPane : public QPlainTextEdit, public PaneLines {
   void ScrollToPlace(int32_t start, int32_t end);
 
   // Lines as the pane wraps them.
-  int32_t LineStartOf(int32_t pos) const override;
-  int32_t LineEndOf(int32_t lineStart) const override;
+  PaneLine LineOf(int32_t pos) const override;
   int32_t CaretLineStart() const { return LineStartOf(SelStart()); }
   // The first line shown at the top of the pane.
   int32_t TopLineStart() const;
@@ -67,7 +66,6 @@ class RichPane : public QPlainTextEdit, public PaneLines {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
-  QTextLine LineAt(int32_t pos, int32_t* blockStart) const;
 
   BibleText empty_{""};
   const BibleText* text_ = &empty_;

@@ -5,28 +5,36 @@
 
 namespace ormenta {
 
-// Lines as a pane lays them out: a long text line may wrap into several.
-// A pane line is named by the text position of its first character, so a
-// walk upward needs no line index over the whole text.
+// A line as a pane lays it out: a long text line may wrap into several. It
+// is named by its text positions, so a walk upward needs no line index over
+// the whole text.
+struct PaneLine {
+  int32_t start = -1;  // position of its first character; -1 for none
+  int32_t end = -1;    // after its last character; a CR LF is not part of it
+  bool Valid() const { return start >= 0; }
+  bool operator==(const PaneLine&) const = default;
+};
+
 class PaneLines {
  public:
   virtual ~PaneLines() = default;
-  // First position of the pane line that holds pos.
-  virtual int32_t LineStartOf(int32_t pos) const = 0;
-  // Position after the last character of the pane line that starts at
-  // lineStart; a CR LF that ends the text line is not part of it.
-  virtual int32_t LineEndOf(int32_t lineStart) const = 0;
+  // The pane line that holds pos (the CR and LF of a text line belong to its
+  // last pane line).
+  virtual PaneLine LineOf(int32_t pos) const = 0;
 
-  // The pane line above the one that starts at lineStart, or -1 at the top.
-  int32_t PreviousLineStart(int32_t lineStart) const { return lineStart > 0 ? LineStartOf(lineStart - 1) : -1; }
+  // The pane line above, or none at the top.
+  PaneLine LineAbove(const PaneLine& line) const { return line.start > 0 ? LineOf(line.start - 1) : PaneLine{}; }
+  int32_t LineStartOf(int32_t pos) const { return LineOf(pos).start; }
 };
 
 // The text's own lines, unwrapped.
 class TextLines final : public PaneLines {
  public:
   explicit TextLines(const BibleText& text) : text_(text) {}
-  int32_t LineStartOf(int32_t pos) const override { return text_.LineStart(text_.LineOf(pos)); }
-  int32_t LineEndOf(int32_t lineStart) const override { return text_.LineEnd(text_.LineOf(lineStart)); }
+  PaneLine LineOf(int32_t pos) const override {
+    const int32_t line = text_.LineOf(pos);
+    return {text_.LineStart(line), text_.LineEnd(line)};
+  }
 
  private:
   const BibleText& text_;

@@ -18,8 +18,8 @@ constexpr std::string_view kPsalterAbbrev = "Пс.";
 PlaceShown PlaceTracker::ShowPlace(const BibleText& text, const PaneLines& lines, int32_t selectionStart) {
   PlaceShown shown;
   // Step A: the book.
-  const int32_t caretLine = lines.LineStartOf(selectionStart);
-  const int book = std::max(1, BookAt(caretLine, text.TextLength()));
+  const PaneLine caretLine = lines.LineOf(selectionStart);
+  const int book = std::max(1, BookAt(caretLine.start, text.TextLength()));
   shown.book = book;
   PlaceChapter = "1";
   PlaceBook = std::string(BookAbbrevs[book - 1]);
@@ -27,17 +27,17 @@ PlaceShown PlaceTracker::ShowPlace(const BibleText& text, const PaneLines& lines
 
   // Step B: the verse, from the nearest line above that starts with a number.
   int32_t verseLine = -1;
-  for (int32_t line = caretLine; line >= 0 && verseLine < 0; line = lines.PreviousLineStart(line)) {
-    const int32_t end = lines.LineEndOf(line);
-    const int32_t scanEnd = std::min(end, line + kVerseScan);
-    for (int32_t i = line; i < scanEnd; ++i) {
+  for (PaneLine line = caretLine; line.Valid() && verseLine < 0; line = lines.LineAbove(line)) {
+    const int32_t end = line.end;
+    const int32_t scanEnd = std::min(end, line.start + kVerseScan);
+    for (int32_t i = line.start; i < scanEnd; ++i) {
       const char c = text.At(i);
       if (c == kTab && i + 1 < end && text.At(i + 1) == kTab) return shown;  // a book header line
       if (IsDigit(c)) {
         int32_t j = i + 1;
         while (j < end && j < i + 3 && IsDigit(text.At(j))) ++j;
         PlaceVerse.assign(text.Bytes().substr(i, j - i));
-        verseLine = line;
+        verseLine = line.start;
         break;
       }
     }
@@ -46,18 +46,18 @@ PlaceShown PlaceTracker::ShowPlace(const BibleText& text, const PaneLines& lines
   // Step C: the chapter, from the nearest heading line above, never past the
   // book's own header line (the preface of a book stays in its chapter 1).
   const int32_t bookStart = BookStarts[book - 1];
-  for (int32_t line = caretLine; line > bookStart; line = lines.PreviousLineStart(line)) {
-    const int32_t end = lines.LineEndOf(line);
-    const int32_t scanEnd = std::min(end, line + kMarkerScan);
+  for (PaneLine line = caretLine; line.Valid() && line.start > bookStart; line = lines.LineAbove(line)) {
+    const int32_t end = line.end;
+    const int32_t scanEnd = std::min(end, line.start + kMarkerScan);
     int32_t marker = -1;
-    for (int32_t i = line; i < scanEnd && marker < 0; ++i) {
+    for (int32_t i = line.start; i < scanEnd && marker < 0; ++i) {
       const std::string_view here = text.Bytes().substr(i, std::min<int32_t>(3, end - i));
       if (here == kChapterMarker || here == kPsalmMarker) marker = i;
     }
     if (marker < 0) continue;
     PlaceChapter.clear();
     for (int32_t i = marker + 3; i < marker + 6; ++i) PlaceChapter.push_back(i < end ? text.At(i) : ' ');
-    if (Trimmed(PlaceChapter) == Trimmed(PlaceVerse) && verseLine == line) PlaceVerse.clear();
+    if (Trimmed(PlaceChapter) == Trimmed(PlaceVerse) && verseLine == line.start) PlaceVerse.clear();
     break;
   }
 

@@ -79,26 +79,27 @@ class RichPaneTest : public QObject {
     const int32_t end = text_->LineEnd(line);
     // Walk from the last character of a long verse up to its first line; the
     // pieces join up to the verse line without gaps.
-    std::vector<int32_t> starts;
-    for (int32_t l = pane_->LineStartOf(end); l >= start; l = pane_->PreviousLineStart(l)) {
-      starts.push_back(l);
-      if (l == start) break;
+    std::vector<PaneLine> pieces;
+    for (PaneLine l = pane_->LineOf(end); l.start >= start; l = pane_->LineAbove(l)) {
+      pieces.push_back(l);
+      if (l.start == start) break;
     }
-    QVERIFY2(starts.size() >= 4, "the verse should wrap in a narrow pane");
-    QCOMPARE(starts.back(), start);
-    for (size_t i = starts.size() - 1; i > 0; --i) QCOMPARE(pane_->LineEndOf(starts[i]), starts[i - 1]);
-    QCOMPARE(pane_->LineEndOf(starts.front()), end);
-    // Every position of a piece names that piece; CR and LF the last one.
+    QVERIFY2(pieces.size() >= 4, "the verse should wrap in a narrow pane");
+    QCOMPARE(pieces.back().start, start);
+    for (size_t i = pieces.size() - 1; i > 0; --i) QCOMPARE(pieces[i].end, pieces[i - 1].start);
+    QCOMPARE(pieces.front().end, end);
+    // Every position names the piece that holds it; the CR and LF the last one.
     for (int32_t p = start; p <= end + 1; ++p) {
-      const int32_t l = pane_->LineStartOf(p);
-      QVERIFY(l <= std::min(p, end));
-      QVERIFY(p >= end || p < pane_->LineEndOf(l) || pane_->LineEndOf(l) == end);
+      const PaneLine l = pane_->LineOf(p);
+      QVERIFY(l.start <= std::min(p, end));
+      QVERIFY(p < l.end || l.end == end);
     }
-    QCOMPARE(pane_->LineStartOf(end + 1), starts.front());
+    QCOMPARE(pane_->LineOf(end + 1), pieces.front());
     // From a line start, the line above is the previous text line's last piece.
-    QCOMPARE(pane_->PreviousLineStart(start), pane_->LineStartOf(start - 1));
-    QVERIFY(pane_->PreviousLineStart(start) < start);
-    QCOMPARE(pane_->PreviousLineStart(0), -1);
+    const PaneLine above = pane_->LineAbove(pane_->LineOf(start));
+    QCOMPARE(above, pane_->LineOf(start - 1));
+    QCOMPARE(above.end, start - 2);
+    QVERIFY(!pane_->LineAbove(pane_->LineOf(0)).Valid());
   }
 
   void scrollToPlaceBringsTheLineToTheTop() {
@@ -182,7 +183,7 @@ class RichPaneTest : public QObject {
       QCOMPARE(x.complete, y.complete);
       QCOMPARE(QString::fromStdString(x.panel0 + x.panel1 + x.panel2),
                QString::fromStdString(y.panel0 + y.panel1 + y.panel2));
-      wrappedLines += pane.LineStartOf(pos) != unwrapped.LineStartOf(pos);
+      wrappedLines += pane.LineOf(pos) != unwrapped.LineOf(pos);
     }
     QVERIFY2(wrappedLines > 100, "the sample should reach continuation lines");
   }
