@@ -25,27 +25,22 @@ int32_t Caret(int which) {
   }
 }
 
-void ShowPlaceUnwrapped(benchmark::State& state, int which) {
+// width 0: the text's own lines; else lines wrapped at that many characters.
+void ShowPlaceAt(benchmark::State& state, int which, int width) {
   const BibleText& text = testing::RealText();
-  const TextLines lines(text);
+  const TextLines unwrapped(text);
+  const testing::FixedWidthLines wrapped(text, width > 0 ? width : 1);
+  const PaneLines& lines = width > 0 ? static_cast<const PaneLines&>(wrapped) : unwrapped;
   PlaceTracker tracker;
   const int32_t caret = Caret(which);
   for (auto _ : state) benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, caret));
 }
-BENCHMARK_CAPTURE(ShowPlaceUnwrapped, psalm_118_176, 0);
-BENCHMARK_CAPTURE(ShowPlaceUnwrapped, esther_4_17, 1);
-BENCHMARK_CAPTURE(ShowPlaceUnwrapped, header_line, 2);
-
-void ShowPlaceWrappedAt80(benchmark::State& state, int which) {
-  const BibleText& text = testing::RealText();
-  const testing::FixedWidthLines lines(text, 80);
-  PlaceTracker tracker;
-  const int32_t caret = Caret(which);
-  for (auto _ : state) benchmark::DoNotOptimize(tracker.ShowPlace(text, lines, caret));
-}
-BENCHMARK_CAPTURE(ShowPlaceWrappedAt80, psalm_118_176, 0);
-BENCHMARK_CAPTURE(ShowPlaceWrappedAt80, esther_4_17, 1);
-BENCHMARK_CAPTURE(ShowPlaceWrappedAt80, header_line, 2);
+BENCHMARK_CAPTURE(ShowPlaceAt, unwrapped_psalm_118_176, 0, 0);
+BENCHMARK_CAPTURE(ShowPlaceAt, unwrapped_esther_4_17, 1, 0);
+BENCHMARK_CAPTURE(ShowPlaceAt, unwrapped_header_line, 2, 0);
+BENCHMARK_CAPTURE(ShowPlaceAt, wrapped80_psalm_118_176, 0, 80);
+BENCHMARK_CAPTURE(ShowPlaceAt, wrapped80_esther_4_17, 1, 80);
+BENCHMARK_CAPTURE(ShowPlaceAt, wrapped80_header_line, 2, 80);
 
 // The searches of the next-chapter step in Revelation, and naming the place.
 void NextChapterInRevelation(benchmark::State& state) {
