@@ -257,8 +257,6 @@ QIcon WithFallback(const char* themeName, const QPixmap& own) {
 
 }  // namespace
 
-QPixmap OwnPicture1(Picture1 picture) { return Own1(picture); }
-QPixmap OwnPicture2(Picture2 picture) { return Own2(picture); }
 // Drawn once: the tree asks for its two book pictures on every caret move.
 QIcon ImageList1(Picture1 picture) {
   static std::array<QIcon, 13> icons;

@@ -13,8 +13,5 @@ enum class Picture2 { ClosedBook = 0, OpenBook, Map, Exit, About, Restore };
 
 QIcon ImageList1(Picture1 picture);
 QIcon ImageList2(Picture2 picture);
-// Our own drawing, whatever the theme offers.
-QPixmap OwnPicture1(Picture1 picture);
-QPixmap OwnPicture2(Picture2 picture);
 
 }  // namespace ormenta

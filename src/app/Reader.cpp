@@ -5,7 +5,6 @@
 
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
-#include "app/WindowText.h"
 #include "materials/TTolkovForm.h"
 #include "navigation/TGotoForm.h"
 #include "search/TFindForm.h"

@@ -480,8 +480,12 @@ void TMainForm::ReadMat() {
   QCoreApplication::processEvents();
 }
 
-void TMainForm::TExpanded(QTreeWidgetItem* node) { SetNodeImage(node->data(0, kNodeIndexRole).toInt(), 1); }
-void TMainForm::TCollapsed(QTreeWidgetItem* node) { SetNodeImage(node->data(0, kNodeIndexRole).toInt(), 0); }
+void TMainForm::TExpanded(QTreeWidgetItem* node) {
+  SetNodeImage(node->data(0, kNodeIndexRole).toInt(), kOpenBookImage);
+}
+void TMainForm::TCollapsed(QTreeWidgetItem* node) {
+  SetNodeImage(node->data(0, kNodeIndexRole).toInt(), kClosedBookImage);
+}
 
 // ---- history ----
 
@@ -521,7 +525,8 @@ void TMainForm::ToolButton2Click() {
 void TMainForm::JumpToPlace(const JumpTarget& target) {
   const auto at = LocateJump(*BibleText_, target);
   if (!at) return;
-  ScrollToPlace(at->p1, at->p1);
+  // Only the verse line is scrolled to: a scroll to the heading first would
+  // never be painted before the second replaces it.
   ScrollToPlace(at->p2, at->p2);
   ShowPlace();
   history_.HistoryBack = 0;

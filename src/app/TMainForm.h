@@ -72,9 +72,7 @@ class TMainForm : public QMainWindow {
 
   // State shared with the other windows.
   const BibleText& Text() const { return *BibleText_; }
-  PlaceTracker& Place() { return place_; }
   History& Undos() { return history_; }
-  const CaretContext& Caret() const { return caret_; }
   int HighlightedBookNode = 0;
   int32_t ClickPosition = 0;
   int16_t SplashTicks = 0;

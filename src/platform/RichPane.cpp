@@ -3,7 +3,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
@@ -13,14 +12,6 @@
 #include "text/TextGrammar.h"
 
 namespace ormenta {
-
-QString FromCp1251(std::string_view bytes) {
-  const auto& table = Cp1251Table();
-  QString s(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar* out = s.data();
-  for (char b : bytes) *out++ = QChar(table[static_cast<unsigned char>(b)]);
-  return s;
-}
 
 RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);

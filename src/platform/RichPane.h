@@ -1,6 +1,5 @@
 #pragma once
 #include <QPlainTextEdit>
-#include <QString>
 #include <cstdint>
 #include <string_view>
 
@@ -10,8 +9,6 @@
 class QMimeData;
 
 namespace ormenta {
-
-QString FromCp1251(std::string_view bytes);
 
 // A read-only rich text pane that speaks text positions: byte offsets into
 // a Windows-1251 text with CR LF counted as two characters. This is the one
@@ -44,7 +41,6 @@ class RichPane : public QPlainTextEdit, public PaneLines {
 
   // Lines as the pane wraps them.
   PaneLine LineOf(int32_t pos) const override;
-  int32_t CaretLineStart() const { return LineStartOf(SelStart()); }
   // The first line shown at the top of the pane.
   int32_t TopLineStart() const;
 
