@@ -1,11 +1,11 @@
 // Place tracking and chapter jumps on the real text, without a window.
 #include <benchmark/benchmark.h>
 
+#include "core/navigation/ChapterSteps.h"
+#include "core/text/BookCatalogue.h"
+#include "core/text/PlaceTracker.h"
 #include "fixtures/FixedWidthLines.h"
 #include "fixtures/RealText.h"
-#include "navigation/ChapterSteps.h"
-#include "text/BookCatalogue.h"
-#include "text/PlaceTracker.h"
 
 using namespace ormenta;
 

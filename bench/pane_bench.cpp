@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TMainForm.h"
+#include "core/ReaderState.h"
+#include "core/navigation/ChapterSteps.h"
+#include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
-#include "navigation/ChapterSteps.h"
 #include "platform/RichPane.h"
-#include "text/BookCatalogue.h"
+#include "ui/app/TMainForm.h"
 
 using namespace ormenta;
 
@@ -35,27 +36,32 @@ double MedianMicros(int runs, const std::function<void()>& setUp, const std::fun
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
-  TMainForm form(nullptr);
+  ReaderState state;
+  TMainForm form(state, nullptr);
   form.resize(1280, 800);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  const BibleText& text = form.Text();
+  const BibleText& text = state.text;
+  const RichPaneLines lines(*form.r);
 
   const struct {
     const char* name;
     int32_t caret;
   } places[] = {
       {"ShowPlace at Psalm 118:176", LocateJump(text, ChapterTarget(22, 118, 176))->p2 + 10},
-      {"ShowPlace in Esther 4:17", text.LineEnd(text.LineOf(LocateJump(text, ChapterTarget(20, 4, 17))->p2)) - 2},
+      {"ShowPlace in Esther 4:17",
+       text.LineEnd(text.LineOf(LocateJump(text, ChapterTarget(20, 4, 17))->p2)) - 2},
       {"ShowPlace on a header line", BookStarts[50] + 3},
   };
   for (const auto& place : places) {
     form.ScrollToPlace(place.caret, place.caret);
     form.ShowPlace();  // lays out the lines once, as the first look at a place does
-    const double us = MedianMicros(runs, [] {}, [&] { form.ShowPlace(); });
+    const double us = MedianMicros(
+        runs, [] {}, [&] { form.ShowPlace(); });
     std::printf("%-40s median %8.1f us  (goal 50 us, ratio %.2f)\n", place.name, us, us / 50.0);
     PlaceTracker tracker;
-    const double walk = MedianMicros(runs, [] {}, [&] { tracker.ShowPlace(text, *form.r, place.caret); });
+    const double walk = MedianMicros(
+        runs, [] {}, [&] { tracker.ShowPlace(text, lines, place.caret); });
     std::printf("%-40s median %8.1f us\n", "  of which the line walk in the pane", walk);
   }
   const int32_t rev21 = LocateJump(text, ChapterTarget(77, 21, 1))->p2;

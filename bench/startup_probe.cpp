@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/Reader.h"
-#include "app/TMainForm.h"
 #include "platform/RichPane.h"
+#include "ui/app/Reader.h"
+#include "ui/app/TMainForm.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ configure_file("${CMAKE_SOURCE_DIR}/resources/EmbeddedTexts.S.in"
                "${CMAKE_BINARY_DIR}/generated/EmbeddedTexts.S" @ONLY)
 add_library(ormenta_texts STATIC
   "${CMAKE_BINARY_DIR}/generated/EmbeddedTexts.S"
-  "${CMAKE_SOURCE_DIR}/src/text/EmbeddedTexts.cpp")
+  "${CMAKE_SOURCE_DIR}/src/core/text/EmbeddedTexts.cpp")
 target_include_directories(ormenta_texts PUBLIC "${CMAKE_SOURCE_DIR}/src")
 set_source_files_properties("${CMAKE_BINARY_DIR}/generated/EmbeddedTexts.S" PROPERTIES
   OBJECT_DEPENDS "${READER_Bible_FILE};${READER_Parall_FILE}")

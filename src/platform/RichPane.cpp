@@ -7,9 +7,8 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
-
-#include "text/Cp1251.h"
-#include "text/TextGrammar.h"
+#include <cstring>
+#include <functional>
 
 namespace ormenta {
 
@@ -23,24 +22,37 @@ RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
   setUndoRedoEnabled(false);
   // Tab stops every half inch, as rich text panes have them by default.
   setTabStopDistance(logicalDpiX() / 2.0);
+  lineStarts_ = {0};
 }
 
-void RichPane::LoadText(const BibleText& text) {
-  text_ = &text;
-  documentLineStarts_.resize(text.LineCount());
+void RichPane::LoadText(std::string_view bytes, const CodePage& codePage) {
+  bytes_ = bytes;
+  lineStarts_.clear();
+  lineStarts_.reserve(bytes.size() / 100 + 2);
+  lineStarts_.push_back(0);
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  for (const char* p = begin; p < end;) {
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (lf == nullptr) break;
+    p = static_cast<const char*>(lf) + 1;
+    if (p < end) lineStarts_.push_back(static_cast<int32_t>(p - begin));
+  }
+  lineStarts_.push_back(TextLength());
+  const auto lineCount = static_cast<int32_t>(lineStarts_.size()) - 1;
+
   // One document block per text line; the CR LF becomes the block break.
-  const auto& table = Cp1251Table();
-  QString content(text.TextLength(), Qt::Uninitialized);
+  documentLineStarts_.resize(static_cast<std::size_t>(lineCount));
+  QString content(TextLength(), Qt::Uninitialized);
   QChar* out = content.data();
-  const std::string_view bytes = text.Bytes();
   int documentPos = 0;
-  for (int32_t line = 0; line < text.LineCount(); ++line) {
-    documentLineStarts_[line] = documentPos;
-    const int32_t start = text.LineStart(line);
-    const int32_t end = text.LineEnd(line);
-    for (int32_t p = start; p < end; ++p) *out++ = QChar(table[static_cast<unsigned char>(bytes[p])]);
-    documentPos += end - start;
-    if (line + 1 < text.LineCount()) {
+  for (int32_t line = 0; line < lineCount; ++line) {
+    documentLineStarts_[static_cast<std::size_t>(line)] = documentPos;
+    const int32_t start = lineStarts_[static_cast<std::size_t>(line)];
+    const int32_t stop = LineEnd(line);
+    for (int32_t p = start; p < stop; ++p) *out++ = QChar(codePage[static_cast<unsigned char>(bytes[p])]);
+    documentPos += stop - start;
+    if (line + 1 < lineCount) {
       *out++ = QLatin1Char('\n');
       ++documentPos;
     }
@@ -49,23 +61,43 @@ void RichPane::LoadText(const BibleText& text) {
   setPlainText(content);
 }
 
+int32_t RichPane::LineNumberOf(int32_t pos) const {
+  if (pos <= 0) return 0;
+  const auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end() - 1, pos);
+  return static_cast<int32_t>(it - lineStarts_.begin()) - 1;
+}
+
+int32_t RichPane::LineEnd(int32_t line) const {
+  const int32_t start = lineStarts_[static_cast<std::size_t>(line)];
+  int32_t end = lineStarts_[static_cast<std::size_t>(line) + 1];
+  if (end > start && bytes_[static_cast<std::size_t>(end) - 1] == '\n') --end;
+  if (end > start && bytes_[static_cast<std::size_t>(end) - 1] == '\r') --end;
+  return end;
+}
+
 int RichPane::DocumentPosition(int32_t pos) const {
-  pos = std::clamp(pos, 0, text_->TextLength());
-  const int32_t line = text_->LineOf(pos);
-  const int32_t offset = std::min(pos, text_->LineEnd(line)) - text_->LineStart(line);
-  return documentLineStarts_.empty() ? 0 : documentLineStarts_[line] + offset;
+  if (documentLineStarts_.empty()) return 0;
+  pos = std::clamp(pos, 0, TextLength());
+  const int32_t line = LineNumberOf(pos);
+  const int32_t offset = std::min(pos, LineEnd(line)) - lineStarts_[static_cast<std::size_t>(line)];
+  return documentLineStarts_[static_cast<std::size_t>(line)] + offset;
 }
 
 int32_t RichPane::TextPosition(int documentPosition) const {
   if (documentLineStarts_.empty()) return 0;
   const auto it = std::upper_bound(documentLineStarts_.begin(), documentLineStarts_.end(), documentPosition);
   const int32_t line = std::max<int32_t>(0, static_cast<int32_t>(it - documentLineStarts_.begin()) - 1);
-  const int32_t pos = text_->LineStart(line) + (documentPosition - documentLineStarts_[line]);
-  return std::min(pos, text_->LineEnd(line));
+  const int32_t pos = lineStarts_[static_cast<std::size_t>(line)] +
+                      (documentPosition - documentLineStarts_[static_cast<std::size_t>(line)]);
+  return std::min(pos, LineEnd(line));
 }
 
-int32_t RichPane::SelStart() const { return TextPosition(textCursor().selectionStart()); }
-int32_t RichPane::SelEnd() const { return TextPosition(textCursor().selectionEnd()); }
+int32_t RichPane::SelStart() const {
+  return TextPosition(textCursor().selectionStart());
+}
+int32_t RichPane::SelEnd() const {
+  return TextPosition(textCursor().selectionEnd());
+}
 
 void RichPane::SetSelection(int32_t start, int32_t end) {
   QTextCursor cursor = textCursor();
@@ -74,20 +106,15 @@ void RichPane::SetSelection(int32_t start, int32_t end) {
   setTextCursor(cursor);
 }
 
-void RichPane::ScrollCaret() { ensureCursorVisible(); }
-
-void RichPane::ScrollToPlace(int32_t start, int32_t end) {
-  const int32_t last = text_->TextLength() - kEndOffset;
-  SetSelection(last, last);
-  ScrollCaret();
-  SetSelection(start, end);
-  ScrollCaret();
+void RichPane::ScrollCaret() {
+  ensureCursorVisible();
 }
 
-PaneLine RichPane::LineOf(int32_t pos) const {
-  const int32_t line = text_->LineOf(std::clamp(pos, 0, text_->TextLength()));
-  const int32_t blockStart = text_->LineStart(line);
-  const int32_t blockEnd = text_->LineEnd(line);
+PositionSpan RichPane::LineOf(int32_t pos) const {
+  if (documentLineStarts_.empty()) return {0, 0};
+  const int32_t line = LineNumberOf(std::clamp(pos, 0, TextLength()));
+  const int32_t blockStart = lineStarts_[static_cast<std::size_t>(line)];
+  const int32_t blockEnd = LineEnd(line);
   const QTextBlock block = document()->findBlockByNumber(line);
   QTextLayout* layout = block.layout();
   if (layout == nullptr) return {blockStart, blockEnd};
@@ -101,7 +128,17 @@ PaneLine RichPane::LineOf(int32_t pos) const {
 
 int32_t RichPane::TopLineStart() const {
   const QTextCursor top = cursorForPosition(QPoint(0, 1));
-  return LineStartOf(TextPosition(top.position()));
+  return LineOf(TextPosition(top.position())).start;
+}
+
+int32_t RichPane::FindText(std::string_view pattern, int32_t start, int32_t length) const {
+  if (pattern.empty() || start < 0 || start >= TextLength() || length <= 0) return -1;
+  const int64_t stop = std::min<int64_t>(static_cast<int64_t>(start) + length, TextLength());
+  const std::string_view range =
+      bytes_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(stop - start));
+  const auto it = std::search(range.begin(), range.end(),
+                              std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end()));
+  return it == range.end() ? -1 : start + static_cast<int32_t>(it - range.begin());
 }
 
 void RichPane::keyPressEvent(QKeyEvent* event) {
@@ -126,15 +163,23 @@ void RichPane::mousePressEvent(QMouseEvent* event) {
   emit mouseDown();
 }
 
-void RichPane::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
+// A double click is a press too: the second press arrives only here.
+void RichPane::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  emit mouseDown();
+}
+
+void RichPane::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+}
 
 QMimeData* RichPane::createMimeDataFromSelection() const {
   // Plain text and the pane's rich form, as the pane shows them.
-  auto* data = new QMimeData;
+  auto* mime = new QMimeData;
   const QTextDocumentFragment fragment(textCursor());
-  data->setText(fragment.toPlainText());
-  data->setHtml(fragment.toHtml());
-  return data;
+  mime->setText(fragment.toPlainText());
+  mime->setHtml(fragment.toHtml());
+  return mime;
 }
 
 }  // namespace ormenta

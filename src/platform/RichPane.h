@@ -1,28 +1,35 @@
 #pragma once
 #include <QPlainTextEdit>
+#include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "text/BibleText.h"
-#include "text/PaneLines.h"
+#include <vector>
 
 class QMimeData;
 
 namespace ormenta {
 
+// A span of text positions: [start, end).
+struct PositionSpan {
+  int32_t start = -1;
+  int32_t end = -1;
+};
+
 // A read-only rich text pane that speaks text positions: byte offsets into
-// a Windows-1251 text with CR LF counted as two characters. This is the one
-// place where they are turned into the document's positions, in which a line
-// end counts one.
-class RichPane : public QPlainTextEdit, public PaneLines {
+// an 8-bit text whose lines end in CR LF, so a line end counts two. This is
+// the one place where they are turned into the document's positions, in
+// which a line end counts one.
+class RichPane : public QPlainTextEdit {
   Q_OBJECT
 
  public:
+  using CodePage = std::array<char16_t, 256>;
   explicit RichPane(QWidget* parent = nullptr);
 
-  // Replaces the content with the text, which must outlive the pane.
-  void LoadText(const BibleText& text);
-  const BibleText& Text() const { return *text_; }
+  // Replaces the content with the bytes, decoded by the code page; the bytes
+  // must outlive the pane.
+  void LoadText(std::string_view bytes, const CodePage& codePage);
+  int32_t TextLength() const { return static_cast<int32_t>(bytes_.size()); }
 
   // Position conversion, both ways. A position on a line's CR or LF is the
   // end of that line in the document.
@@ -35,18 +42,16 @@ class RichPane : public QPlainTextEdit, public PaneLines {
   void SetSelection(int32_t start, int32_t end);
   // Scrolls as little as needed to show the caret.
   void ScrollCaret();
-  // Selects start..end and brings its line to the top of the pane, unless
-  // that line is within the last screenful of the text.
-  void ScrollToPlace(int32_t start, int32_t end);
 
-  // Lines as the pane wraps them.
-  PaneLine LineOf(int32_t pos) const override;
-  // The first line shown at the top of the pane.
+  // The line as the pane wraps it that holds pos; a text line's CR and LF
+  // belong to its last piece.
+  PositionSpan LineOf(int32_t pos) const;
+  // Start of the first line shown at the top of the pane.
   int32_t TopLineStart() const;
 
-  int32_t FindText(std::string_view pattern, int32_t start, int32_t length) const {
-    return text_->FindText(pattern, start, length);
-  }
+  // Forward, case-sensitive search in [start, start + length): the position
+  // of the first match that lies wholly inside, or -1.
+  int32_t FindText(std::string_view pattern, int32_t start, int32_t length) const;
 
  signals:
   // Before the pane acts on a key, after it, and after a mouse press.
@@ -58,14 +63,17 @@ class RichPane : public QPlainTextEdit, public PaneLines {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  int32_t LineNumberOf(int32_t pos) const;
+  int32_t LineEnd(int32_t line) const;
 
-  BibleText empty_{""};
-  const BibleText* text_ = &empty_;
-  std::vector<int> documentLineStarts_;  // document position of each text line
+  std::string_view bytes_;
+  std::vector<int32_t> lineStarts_;      // text position of each line, then the length
+  std::vector<int> documentLineStarts_;  // document position of each line
 };
 
 }  // namespace ormenta

@@ -1,9 +1,9 @@
-#include "text/BookCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "core/text/BookCatalogue.h"
 
 namespace ormenta {
 namespace {
@@ -15,8 +15,14 @@ TEST(BookCatalogue, BookAtAPosition) {
     int32_t pos;
     int book;
   } cases[] = {
-      {0, 1},           {173911, 1} /*CR LF of the blank line*/, {173912, 2},     {BookStarts[76] - 1, 76},
-      {BookStarts[76], 77}, {kLength - 1, 77},                    {kLength, 0},     {-1, 0},
+      {0, 1},
+      {173911, 1} /*CR LF of the blank line*/,
+      {173912, 2},
+      {BookStarts[76] - 1, 76},
+      {BookStarts[76], 77},
+      {kLength - 1, 77},
+      {kLength, 0},
+      {-1, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(BookAt(c.pos, kLength), c.book) << "pos " << c.pos;
 }

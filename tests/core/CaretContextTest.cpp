@@ -1,8 +1,7 @@
-#include "app/CaretContext.h"
-
 #include <gtest/gtest.h>
 
-#include "text/Cp1251.h"
+#include "core/navigation/CaretContext.h"
+#include "core/text/Cp1251.h"
 
 namespace ormenta {
 namespace {
@@ -17,7 +16,9 @@ class CaretContextTest : public ::testing::Test {
     place_.LastPlaceChapter = "1  ";
     place_.LastPlaceVerse = "1";
   }
-  int32_t At(std::string_view utf8) const { return text_.FindText(Utf8ToCp1251(utf8), 0, text_.TextLength()); }
+  int32_t At(std::string_view utf8) const {
+    return text_.FindText(Utf8ToCp1251(utf8), 0, text_.TextLength());
+  }
   CaretMenuState Prepare(int32_t c, std::string_view panel1 = "Гл.1  ", std::string_view panel2 = "Ст.1") {
     return context_.Prepare(text_, c, panel1, panel2, place_);
   }
@@ -73,6 +74,15 @@ TEST_F(CaretContextTest, TheVerseAndItsReference) {
   }
   Prepare(At("Гл.1"), "Гл.1  ", "Ст.");
   EXPECT_EQ(context_.CaretVerseText, "\nГл.");  // the stretch runs from the LF to the number
+}
+
+// Verses before a book's first heading have no chapter: no reference
+// names them, so none is offered.
+TEST_F(CaretContextTest, NoReferenceWithoutAChapter) {
+  place_.LastPlaceChapter = "";
+  const CaretMenuState state = Prepare(At("начале"), "Гл.", "Ст.1");
+  EXPECT_FALSE(state.copyVerseEnabled);
+  EXPECT_EQ(context_.TakeVerseCopy(), std::nullopt);
 }
 
 TEST_F(CaretContextTest, AVerseIsCopiedOncePerPreparation) {

@@ -1,10 +1,9 @@
-#include "navigation/ChapterSteps.h"
-
 #include <gtest/gtest.h>
 
+#include "core/navigation/ChapterSteps.h"
+#include "core/text/BookCatalogue.h"
+#include "core/text/PlaceTracker.h"
 #include "fixtures/RealText.h"
-#include "text/BookCatalogue.h"
-#include "text/PlaceTracker.h"
 
 namespace ormenta {
 namespace {
@@ -25,7 +24,9 @@ TEST(ChapterSteps, TargetsOfThePreviousAndNextChapter) {
       {"Откр.", "22 ", ChapterTarget(77, 21, 1), std::nullopt},
       {"Авд.", "1  ", ChapterTarget(37, 9, 1), ChapterTarget(39, 1, 1)},
       {"Иов.", "3  ", std::nullopt, std::nullopt},  // no such book
-      {"Мф.", "", ChapterTarget(50, 16, 1), ChapterTarget(51, 2, 1)},
+      // Before a book's first heading (Sirach's preface) no chapter is named.
+      {"Сир.", "", ChapterTarget(26, 19, 1), ChapterTarget(27, 1, 1)},
+      {"Мф.", "", ChapterTarget(50, 16, 1), ChapterTarget(51, 1, 1)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PreviousChapterTarget(c.book, c.chapter), c.previous) << c.book << c.chapter;

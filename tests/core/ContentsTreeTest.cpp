@@ -1,9 +1,8 @@
-#include "app/ContentsTree.h"
-
 #include <gtest/gtest.h>
 
-#include "materials/MaterialCatalogue.h"
-#include "text/BookCatalogue.h"
+#include "core/materials/MaterialCatalogue.h"
+#include "core/navigation/ContentsTree.h"
+#include "core/text/BookCatalogue.h"
 
 namespace ormenta {
 namespace {

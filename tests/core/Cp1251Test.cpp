@@ -1,9 +1,9 @@
-#include "text/Cp1251.h"
-
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
+
+#include "core/text/Cp1251.h"
 
 namespace ormenta {
 namespace {
@@ -33,9 +33,11 @@ TEST(Cp1251, EveryAssignedByteDecodesAsTheSystemCodecDoes) {
 TEST(Cp1251, EncodesRussianTextAndMarksWhatItCannot) {
   EXPECT_EQ(Utf8ToCp1251("Гл.1"), "\xC3\xEB.1");
   EXPECT_EQ(Utf8ToCp1251("всё Ё"), "\xE2\xF1\xB8 \xA8");
-  EXPECT_EQ(Utf8ToCp1251("a\xE2\x82"), "a??");          // cut sequence
-  EXPECT_EQ(Utf8ToCp1251("\xFF" "b"), "?b");            // invalid lead byte
-  EXPECT_EQ(Utf8ToCp1251("日本"), "??");                 // outside the code page
+  EXPECT_EQ(Utf8ToCp1251("a\xE2\x82"), "a??");  // cut sequence
+  EXPECT_EQ(Utf8ToCp1251("\xFF"
+                         "b"),
+            "?b");                        // invalid lead byte
+  EXPECT_EQ(Utf8ToCp1251("日本"), "??");  // outside the code page
   EXPECT_EQ(Cp1251ToUtf8(Utf8ToCp1251("Притч. «Слово» — №1")), "Притч. «Слово» — №1");
 }
 

@@ -1,8 +1,8 @@
-#include "navigation/History.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "core/navigation/History.h"
 
 namespace ormenta {
 namespace {
@@ -36,7 +36,7 @@ TEST(History, AJumpAfterGoingBackIsAppendedAndKeepsTheRest) {
   h.SetStartPlace(0);
   for (int32_t p : {1, 2, 3, 4}) Jump(h, p);  // A B C D in slots 1..4
   h.Back();
-  h.Back();  // at B
+  h.Back();    // at B
   Jump(h, 5);  // E
   EXPECT_EQ(h.HistoryHead, 5);
   EXPECT_FALSE(h.Forward());

@@ -1,11 +1,10 @@
-#include "text/PlaceTracker.h"
-
 #include <gtest/gtest.h>
 
+#include "core/text/BookCatalogue.h"
+#include "core/text/Cp1251.h"
+#include "core/text/PlaceTracker.h"
 #include "fixtures/FixedWidthLines.h"
 #include "fixtures/RealText.h"
-#include "text/BookCatalogue.h"
-#include "text/Cp1251.h"
 
 namespace ormenta {
 namespace {
@@ -56,8 +55,10 @@ std::vector<PlaceCase> Cases() {
       {"Psalm 151 heading", psalm151 + 5, false, "Пс.", "", ""},
       {"Habakkuk 2:15", VerseLine(42, "Гл.2", "\t15\t") + 4, true, "Авв.", "Гл.2  ", "Ст.15"},
       {"Sirach preface label", FindUtf8(text, "Предисловие:", BookStarts[26]) + 3, false, "Сир.", "", ""},
-      {"Sirach preface verse 3", text.FindText("\t3\t", BookStarts[26], 10000) + 4, true, "Сир.", "Гл.1",
+      // The preface stands before chapter 1: no chapter is named there.
+      {"Sirach preface verse 3", text.FindText("\t3\t", BookStarts[26], 10000) + 4, true, "Сир.", "Гл.",
        "Ст.3"},
+      {"Sirach 1:1", VerseLine(27, "Гл.1", "\t1\t") + 4, true, "Сир.", "Гл.1  ", "Ст.1"},
       {"Judith 2:12, blank after number", VerseLine(19, "Гл.2", "\t12 \t") + 6, true, "Иудифь", "Гл.2  ",
        "Ст.12"},
       {"Esther 4:17, near its end", text.LineEnd(text.LineOf(esther417)) - 3, true, "Есф.", "Гл.4  ",
@@ -66,7 +67,9 @@ std::vector<PlaceCase> Cases() {
   };
 }
 
-TEST(PlaceTracker, NamesThePlaceOnUnwrappedLines) { ExpectPlaces(TextLines(RealText()), Cases()); }
+TEST(PlaceTracker, NamesThePlaceOnUnwrappedLines) {
+  ExpectPlaces(TextLines(RealText()), Cases());
+}
 
 TEST(PlaceTracker, NamesThePlaceOnNarrowWrappedLines) {
   ExpectPlaces(FixedWidthLines(RealText(), 17), Cases());
@@ -91,6 +94,19 @@ TEST(PlaceTracker, HeaderLineKeepsTheLastCompletePlace) {
   EXPECT_EQ(tracker.PlaceVerse, "");
   EXPECT_EQ(tracker.LastPlaceVerse, "");
   EXPECT_EQ(tracker.LastPlaceChapter, "12 ");
+}
+
+// While the main window is created the pane is still empty.
+TEST(PlaceTracker, AnEmptyTextIsTheFirstBookWithoutChapterOrVerse) {
+  const BibleText empty{std::string_view()};
+  PlaceTracker tracker;
+  const PlaceShown shown = tracker.ShowPlace(empty, TextLines(empty), 0);
+  EXPECT_EQ(shown.book, 1);
+  EXPECT_EQ(shown.panel0, "Быт.");
+  EXPECT_EQ(shown.panel1, "Гл.");
+  EXPECT_EQ(shown.panel2, "Ст.");
+  EXPECT_EQ(tracker.PlaceChapter, "");
+  EXPECT_EQ(tracker.PlaceVerse, "");
 }
 
 TEST(PlaceTracker, WrappedAndUnwrappedWalksAgreeAcrossTheText) {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "core/navigation/ChapterSteps.h"
+#include "core/text/BookCatalogue.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TextGrammar.h"
 #include "fixtures/RealText.h"
-#include "navigation/ChapterSteps.h"
-#include "text/BookCatalogue.h"
-#include "text/Cp1251.h"
-#include "text/TextGrammar.h"
 
 namespace ormenta {
 namespace {
@@ -19,7 +19,8 @@ enum class Kind { Blank, Header, Psalm151, Preface, Heading, Verse, Other };
 
 Kind Classify(std::string_view line) {
   if (line.empty()) return Kind::Blank;
-  if (line.starts_with("\t\t")) return line.starts_with(Utf8ToCp1251("\t\t[Псалом")) ? Kind::Psalm151 : Kind::Header;
+  if (line.starts_with("\t\t"))
+    return line.starts_with(Utf8ToCp1251("\t\t[Псалом")) ? Kind::Psalm151 : Kind::Header;
   if (line == Utf8ToCp1251("Предисловие:")) return Kind::Preface;
   if (line.starts_with(kChapterMarker) || line.starts_with(kPsalmMarker)) return Kind::Heading;
   if (line.size() > 1 && line[0] == '\t' && IsDigit(line[1])) return Kind::Verse;
@@ -39,7 +40,8 @@ const Derived& Derive() {
     const BibleText& text = RealText();
     bool inChapter = false;
     for (int32_t l = 0; l < text.LineCount(); ++l) {
-      const std::string_view line = text.Bytes().substr(text.LineStart(l), text.LineEnd(l) - text.LineStart(l));
+      const std::string_view line =
+          text.Bytes().substr(text.LineStart(l), text.LineEnd(l) - text.LineStart(l));
       switch (Classify(line)) {
         case Kind::Header:
           d.bookStarts.push_back(text.LineStart(l));
@@ -94,7 +96,8 @@ TEST(RealText, BookTablesEqualTheText) {
     EXPECT_EQ(ChapterCounts[k], d.chapterCounts[k]) << "book " << k + 1;
   }
   ASSERT_EQ(d.verseCounts.size(), static_cast<size_t>(kChapterTotal));
-  for (int i = 0; i < kChapterTotal; ++i) EXPECT_EQ(VerseCounts[i], d.verseCounts[i]) << "chapter entry " << i;
+  for (int i = 0; i < kChapterTotal; ++i)
+    EXPECT_EQ(VerseCounts[i], d.verseCounts[i]) << "chapter entry " << i;
 }
 
 TEST(RealText, EdgePlacesOfTheText) {

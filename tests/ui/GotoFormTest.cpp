@@ -2,18 +2,33 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "navigation/TGotoForm.h"
-#include "text/BookCatalogue.h"
+#include "core/text/BookCatalogue.h"
+#include "ui/navigation/TGotoForm.h"
 
 using namespace ormenta;
+
+namespace {
+
+// Records the jumps asked for.
+class RecordingNavigator final : public Navigator {
+ public:
+  void ScrollToPlace(int32_t, int32_t) override {}
+  void ShowPlace() override {}
+  void JumpToPlace(const JumpTarget& target) override { jumps.push_back(target); }
+  void RecordJump() override {}
+  void SetStatusPanel(int, const std::string&) override {}
+  std::vector<JumpTarget> jumps;
+};
+
+}  // namespace
 
 class GotoFormTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    jumps_.clear();
-    form_ = std::make_unique<TGotoForm>([this](const JumpTarget& t) { jumps_.push_back(t); });
+    navigator_.jumps.clear();
+    form_ = std::make_unique<TGotoForm>(navigator_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -55,8 +70,8 @@ class GotoFormTest : public QObject {
     ClickRow(form_->glava, 117);
     ClickRow(form_->stih, 104);
     QTest::mouseClick(form_->GO, Qt::LeftButton);
-    QCOMPARE(jumps_.size(), size_t(1));
-    QCOMPARE(jumps_[0], (JumpTarget{".118", "\t105", BookStarts[21]}));
+    QCOMPARE(navigator_.jumps.size(), size_t(1));
+    QCOMPARE(navigator_.jumps[0], (JumpTarget{".118", "\t105", BookStarts[21]}));
     QVERIFY(!form_->isVisible());
     // Shown again, the lists are as they were left.
     form_->show();
@@ -71,8 +86,8 @@ class GotoFormTest : public QObject {
     const QRect row = form_->kniga->visualItemRect(form_->kniga->item(2));
     QTest::mouseClick(form_->kniga->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(form_->kniga->viewport(), Qt::LeftButton, {}, row.center());
-    QCOMPARE(jumps_.size(), size_t(1));
-    QCOMPARE(jumps_[0], ChapterTarget(3, 1, 1));
+    QCOMPARE(navigator_.jumps.size(), size_t(1));
+    QCOMPARE(navigator_.jumps[0], ChapterTarget(3, 1, 1));
     QVERIFY(!form_->isVisible());
   }
 
@@ -82,7 +97,7 @@ class GotoFormTest : public QObject {
     form_->show();
     QTest::keyClick(form_.get(), Qt::Key_Escape);
     QVERIFY(!form_->isVisible());
-    QVERIFY(jumps_.empty());
+    QVERIFY(navigator_.jumps.empty());
   }
 
  private:
@@ -93,7 +108,7 @@ class GotoFormTest : public QObject {
   }
 
   std::unique_ptr<TGotoForm> form_;
-  std::vector<JumpTarget> jumps_;
+  RecordingNavigator navigator_;
 };
 
 QTEST_MAIN(GotoFormTest)

@@ -7,29 +7,35 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/TMainForm.h"
-#include "app/TSplashScreen.h"
+#include "core/ReaderState.h"
+#include "core/text/BookCatalogue.h"
+#include "core/text/Cp1251.h"
 #include "fixtures/RealText.h"
-#include "navigation/TGotoForm.h"
 #include "platform/RichPane.h"
-#include "text/BookCatalogue.h"
-#include "text/Cp1251.h"
+#include "ui/app/ContentsTreeView.h"
+#include "ui/app/TMainForm.h"
+#include "ui/app/TSplashScreen.h"
+#include "ui/navigation/TGotoForm.h"
 
 using namespace ormenta;
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-int32_t Find(std::string_view utf8, int32_t from = 0) { return testing::FindUtf8(testing::RealText(), utf8, from); }
+int32_t Find(std::string_view utf8, int32_t from = 0) {
+  return testing::FindUtf8(testing::RealText(), utf8, from);
+}
 
 // Start of a verse line, found as the go-to dialog finds it.
 int32_t VerseLine(int book, int chapter, int verse) {
@@ -44,8 +50,9 @@ class MainFormTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TMainForm>(nullptr);
-    goto_ = std::make_unique<TGotoForm>([this](const JumpTarget& t) { form_->JumpToPlace(t); });
+    state_ = std::make_unique<ReaderState>();
+    form_ = std::make_unique<TMainForm>(*state_, nullptr);
+    goto_ = std::make_unique<TGotoForm>(*form_);
     form_->AttachWindows(nullptr, nullptr, goto_.get(), nullptr);
     captionBeforeShow_ = form_->windowTitle();
     form_->showMaximized();
@@ -54,6 +61,7 @@ class MainFormTest : public QObject {
   void cleanup() {
     goto_.reset();
     form_.reset();
+    state_.reset();
   }
 
   void layoutFollowsTheWindowTables() {
@@ -64,9 +72,10 @@ class MainFormTest : public QObject {
       names << w->objectName();
       hints << w->toolTip();
     }
-    QCOMPARE(names, QStringList({"Undo", "Redo", "Label1", "ToolButton1", "Label3", "ToolButton11", "ToolButton2",
-                                 "ToolButton4", "Label5", "ToolButton6", "ToolButton8", "FontSize", "ToolButton13",
-                                 "ParalBut", "Label6", "ToolButton3", "Label2", "ToolButton5"}));
+    QCOMPARE(names,
+             QStringList({"Undo", "Redo", "Label1", "ToolButton1", "Label3", "ToolButton11", "ToolButton2",
+                          "ToolButton4", "Label5", "ToolButton6", "ToolButton8", "FontSize", "ToolButton13",
+                          "ParalBut", "Label6", "ToolButton3", "Label2", "ToolButton5"}));
     QCOMPARE(hints[0], QStringLiteral("Назад"));
     QCOMPARE(hints[6], QStringLiteral("предыдущая глава"));
     QCOMPARE(hints[10], QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
@@ -88,16 +97,18 @@ class MainFormTest : public QObject {
       menu1 << (a->isSeparator() ? QStringLiteral("-") : a->text());
       shortcuts << a->shortcut().toString();
     }
-    QCOMPARE(menu1, QStringList({"Найти слово...", "Найти текст", "-", "Перейти к ...", "-", "Установить закладку",
-                                 "Скрыть закладки", "-", "Копировать выделенный фрагмент в буфер",
-                                 "Копировать стих", "-", "О программе"}));
+    QCOMPARE(menu1,
+             QStringList({"Найти слово...", "Найти текст", "-", "Перейти к ...", "-", "Установить закладку",
+                          "Скрыть закладки", "-", "Копировать выделенный фрагмент в буфер", "Копировать стих",
+                          "-", "О программе"}));
     QCOMPARE(shortcuts[1], QStringLiteral("Ctrl+F"));
     QCOMPARE(shortcuts[3], QStringLiteral("Ctrl+G"));
     QCOMPARE(shortcuts[8], QStringLiteral("Ctrl+C"));
     QCOMPARE(shortcuts[9], QStringLiteral("Ctrl+Alt+C"));
     QCOMPARE(form_->PopupMenu2->actions().at(0)->text(), QStringLiteral("Удалить закладку"));
     QStringList menu3;
-    for (QAction* a : form_->PopupMenu3->actions()) menu3 << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : form_->PopupMenu3->actions())
+      menu3 << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "-", "Выйти"}));
     QCOMPARE(form_->PopupMenu4->actions().at(1)->text(), QStringLiteral("Цвет шрифта"));
 
@@ -105,21 +116,21 @@ class MainFormTest : public QObject {
     QVERIFY(form_->Zakl->isHidden());
     QVERIFY(form_->r->isReadOnly());
     QCOMPARE(form_->T->topLevelItemCount(), 3);
-    QCOMPARE(form_->Node(116)->text(0), QStringLiteral("Хронология жизни апостола Павла"));
-    QCOMPARE(form_->Node(50)->parent(), form_->Node(0));
-    QCOMPARE(TMainForm::NodeImage(form_->Node(110)), 2);
-    QCOMPARE(form_->Text().TextLength(), 4224282);
+    QCOMPARE(form_->Tree().Node(116)->text(0), QStringLiteral("Хронология жизни апостола Павла"));
+    QCOMPARE(form_->Tree().Node(50)->parent(), form_->Tree().Node(0));
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(110)), 2);
+    QCOMPARE(state_->text.TextLength(), 4224282);
     QCOMPARE(form_->r->toPlainText().size(), 4224282 - 38608 - 1);  // CR LF counts one there, the last none
   }
 
   void firstShowingNamesTheStartPlace() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Бытие"));
     QCOMPARE(Panels(), QStringList({"Быт.", "", "", ""}));
-    QCOMPARE(form_->T->currentItem(), form_->Node(1));
-    QCOMPARE(TMainForm::NodeImage(form_->Node(1)), 1);
-    QCOMPARE(form_->HighlightedBookNode, 1);
+    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(1));
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(1)), 1);
+    QCOMPARE(form_->Tree().HighlightedBookNode, 1);
     QCOMPARE(form_->r->SelStart(), 0);
-    QCOMPARE(int(form_->Undos().HistoryHead), 0);
+    QCOMPARE(int(state_->history.HistoryHead), 0);
     QVERIFY(form_->r->hasFocus());
   }
 
@@ -134,16 +145,16 @@ class MainFormTest : public QObject {
         {2, false, BookStarts[1], 1, "Исход"},
         {105, true, BookStarts[76], 1, "Откровение Иоанна Богослова (Апокалипсис)"},
         {52, true, BookStarts[50], 1, "Евангелие от Матфея"},
-        {51, true, -1, 1, ""},   // a group: no move, still recorded
+        {51, true, -1, 1, ""},  // a group: no move, still recorded
         {108, false, -1, 1, ""},
-        {0, true, -1, 0, ""},    // the Old Testament group does nothing at all
-        {53, true, -1, 0, ""},   // a commentary
-        {110, false, -1, 0, ""}, // a map
+        {0, true, -1, 0, ""},     // the Old Testament group does nothing at all
+        {53, true, -1, 0, ""},    // a commentary
+        {110, false, -1, 0, ""},  // a map
     };
     for (const auto& c : cases) {
       const int32_t before = form_->r->SelStart();
-      const int head = form_->Undos().HistoryHead;
-      QTreeWidgetItem* item = form_->Node(c.node);
+      const int head = state_->history.HistoryHead;
+      QTreeWidgetItem* item = form_->Tree().Node(c.node);
       form_->T->scrollToItem(item);
       form_->T->setCurrentItem(item);
       if (c.byEnter) {
@@ -153,49 +164,92 @@ class MainFormTest : public QObject {
         DoubleClick(form_->T->viewport(), ItemPoint(item));
       }
       QCOMPARE(form_->r->SelStart(), c.caret >= 0 ? c.caret : before);
-      QCOMPARE(int(form_->Undos().HistoryHead), head + c.historyAdded);
-      if (c.historyAdded) QCOMPARE(form_->Undos().HistoryAt(form_->Undos().HistoryHead), form_->r->SelStart());
+      QCOMPARE(int(state_->history.HistoryHead), head + c.historyAdded);
+      if (c.historyAdded)
+        QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), form_->r->SelStart());
       if (c.caret >= 0) {
         QCOMPARE(form_->windowTitle(), c.caption);
         QCOMPARE(form_->r->TopLineStart(), c.caret);  // the header line at the top
         QCOMPARE(form_->SB[1]->text(), QString());
         QCOMPARE(form_->SB[2]->text(), QString());
-        QCOMPARE(Q(form_->SelectedTitle), c.caption);
+        QCOMPARE(Q(state_->SelectedTitle), c.caption);
       }
     }
     // A double click on a book with a commentary also unfolds it.
-    QVERIFY(!form_->Node(54)->isExpanded());
-    form_->T->scrollToItem(form_->Node(54));
-    DoubleClick(form_->T->viewport(), ItemPoint(form_->Node(54)));
-    QVERIFY(form_->Node(54)->isExpanded());
+    QVERIFY(!form_->Tree().Node(54)->isExpanded());
+    form_->T->scrollToItem(form_->Tree().Node(54));
+    DoubleClick(form_->T->viewport(), ItemPoint(form_->Tree().Node(54)));
+    QVERIFY(form_->Tree().Node(54)->isExpanded());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Евангелие от Марка"));
   }
 
   void treeMarksTheCurrentBook() {
     form_->ScrollToPlace(VerseLine(2, 3, 4), VerseLine(2, 3, 4));
     form_->ShowPlace();
-    QCOMPARE(form_->HighlightedBookNode, 2);
-    QCOMPARE(TMainForm::NodeImage(form_->Node(2)), 1);
-    QCOMPARE(TMainForm::NodeImage(form_->Node(1)), 0);
-    QCOMPARE(form_->T->currentItem(), form_->Node(2));
+    QCOMPARE(form_->Tree().HighlightedBookNode, 2);
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(2)), 1);
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(1)), 0);
+    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(2));
     // Into the New Testament: its group unfolds to show the book.
-    form_->Node(51)->setExpanded(false);
+    form_->Tree().Node(51)->setExpanded(false);
     form_->ScrollToPlace(VerseLine(66, 2, 1), VerseLine(66, 2, 1));
     form_->ShowPlace();
-    QCOMPARE(form_->T->currentItem(), form_->Node(84));
-    QVERIFY(form_->Node(77)->isExpanded());
-    QCOMPARE(TMainForm::NodeImage(form_->Node(77)), 1);  // groups show the open book when unfolded
-    QCOMPARE(TMainForm::NodeImage(form_->Node(2)), 0);
-    form_->Node(77)->setExpanded(false);
-    QCOMPARE(TMainForm::NodeImage(form_->Node(77)), 0);
+    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(84));
+    QVERIFY(form_->Tree().Node(77)->isExpanded());
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(77)),
+             1);  // groups show the open book when unfolded
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(2)), 0);
+    form_->Tree().Node(77)->setExpanded(false);
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(77)), 0);
     // A collapsed current book shows the closed book until the place is shown again.
     form_->ScrollToPlace(VerseLine(51, 1, 1), VerseLine(51, 1, 1));
     form_->ShowPlace();
-    form_->Node(52)->setExpanded(true);
-    form_->Node(52)->setExpanded(false);
-    QCOMPARE(TMainForm::NodeImage(form_->Node(52)), 0);
+    form_->Tree().Node(52)->setExpanded(true);
+    form_->Tree().Node(52)->setExpanded(false);
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(52)), 0);
     form_->ShowPlace();
-    QCOMPARE(TMainForm::NodeImage(form_->Node(52)), 1);
+    QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(52)), 1);
+  }
+
+  // Every showing of the place brings the book's node back into view, also
+  // after the user folded its group or scrolled the tree away.
+  void treeFollowsThePlaceAfterTheUserFoldedIt() {
+    form_->JumpToPlace(ChapterTarget(66, 2, 1));
+    form_->Tree().Node(77)->setExpanded(false);
+    form_->T->scrollToTop();
+    form_->T->setCurrentItem(form_->Tree().Node(1));
+    QTest::keyClick(form_->r, Qt::Key_Down);
+    QVERIFY(form_->Tree().Node(77)->isExpanded());
+    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(84));
+    const QRect row = form_->T->visualItemRect(form_->Tree().Node(84));
+    QVERIFY(row.top() >= 0 && row.bottom() <= form_->T->viewport()->height());
+  }
+
+  // The double click folds the book first and opens it after, so the opened
+  // book keeps its mark.
+  void doubleClickOnAnUnfoldedBookKeepsItsMark() {
+    QTreeWidgetItem* matthew = form_->Tree().Node(52);
+    matthew->setExpanded(true);
+    form_->T->scrollToItem(matthew);
+    DoubleClick(form_->T->viewport(), ItemPoint(matthew));
+    QVERIFY(!matthew->isExpanded());
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Евангелие от Матфея"));
+    QCOMPARE(ContentsTreeView::NodeImage(matthew), 1);
+  }
+
+  // The second press of a double click is a press like any other.
+  void doubleClickInThePaneIsAPress() {
+    const int32_t verse = VerseLine(1, 2, 3);
+    form_->ScrollToPlace(verse, verse);
+    state_->ClickPosition = -1;
+    QWidget* viewport = form_->r->viewport();
+    const QPointF at = form_->r->cursorRect().center() + QPoint(40, 0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QVERIFY(state_->ClickPosition > verse);
+    QCOMPARE(state_->ClickPosition, form_->r->SelStart());
+    QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.3"));
   }
 
   void statusBarFollowsKeysAndMouse() {
@@ -209,10 +263,11 @@ class MainFormTest : public QObject {
     // Heading line of chapter 12: the verse panel names no verse.
     const int32_t heading = Find("Гл.12");
     form_->ScrollToPlace(heading, heading);
-    QTest::mouseClick(form_->r->viewport(), Qt::LeftButton, {}, form_->r->cursorRect().center() + QPoint(4, 0));
+    QTest::mouseClick(form_->r->viewport(), Qt::LeftButton, {},
+                      form_->r->cursorRect().center() + QPoint(4, 0));
     QCOMPARE(Panels(), QStringList({"Быт.", "Гл.12 ", "Ст.", ""}));
-    QCOMPARE(form_->ClickPosition, form_->r->SelStart());
-    QVERIFY(form_->ClickPosition > heading);
+    QCOMPARE(state_->ClickPosition, form_->r->SelStart());
+    QVERIFY(state_->ClickPosition > heading);
     // Psalter.
     form_->ScrollToPlace(VerseLine(22, 118, 176) + 6, VerseLine(22, 118, 176) + 6);
     QTest::keyClick(form_->r, Qt::Key_Left);
@@ -221,7 +276,7 @@ class MainFormTest : public QObject {
   }
 
   void backAndForwardWalkTheJumps() {
-    QCOMPARE(Click(form_->Undo), 0);  // nothing before the first jump
+    QCOMPARE(Click(form_->Undo), 0);              // nothing before the first jump
     form_->JumpToPlace(ChapterTarget(40, 3, 1));  // A
     form_->JumpToPlace(ChapterTarget(51, 5, 1));  // B
     const int32_t a = VerseLine(40, 3, 1), b = VerseLine(51, 5, 1);
@@ -233,7 +288,7 @@ class MainFormTest : public QObject {
     QCOMPARE(Click(form_->Redo), a);
     QCOMPARE(Click(form_->Redo), b);
     QCOMPARE(Click(form_->Redo), b);
-    QCOMPARE(int(form_->Undos().HistoryHead), 2);
+    QCOMPARE(int(state_->history.HistoryHead), 2);
   }
 
   void chapterSteps() {
@@ -249,17 +304,19 @@ class MainFormTest : public QObject {
         {VerseLine(2, 1, 3), &TMainForm::ToolButton2, VerseLine(1, 50, 1)},
         {VerseLine(22, 150, 2), &TMainForm::ToolButton4, VerseLine(23, 1, 1)},
         {VerseLine(22, 9, 2), &TMainForm::ToolButton4, VerseLine(22, 10, 1)},
-        {VerseLine(27, 1, 1) - 200, &TMainForm::ToolButton4, VerseLine(27, 2, 1)},  // Sirach preface
+        // Sirach's preface stands before chapter 1.
+        {VerseLine(27, 1, 1) - 200, &TMainForm::ToolButton4, VerseLine(27, 1, 1)},
+        {VerseLine(27, 1, 1) - 200, &TMainForm::ToolButton2, VerseLine(26, 19, 1)},
         {VerseLine(77, 22, 21), &TMainForm::ToolButton4, -1},
         {VerseLine(77, 22, 21), &TMainForm::ToolButton2, VerseLine(77, 21, 1)},
     };
     for (const auto& c : cases) {
       form_->ScrollToPlace(c.from, c.from);
       form_->ShowPlace();
-      const int head = form_->Undos().HistoryHead;
+      const int head = state_->history.HistoryHead;
       QTest::mouseClick(form_.get()->*c.button, Qt::LeftButton);
       QCOMPARE(form_->r->SelStart(), c.to >= 0 ? c.to : c.from);
-      QCOMPARE(int(form_->Undos().HistoryHead), head + (c.to >= 0 ? 1 : 0));
+      QCOMPARE(int(state_->history.HistoryHead), head + (c.to >= 0 ? 1 : 0));
       if (c.to >= 0) {
         QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.1"));
         QCOMPARE(form_->r->TopLineStart(), c.to);
@@ -278,10 +335,20 @@ class MainFormTest : public QObject {
     QVERIFY(!goto_->isVisible());
     QCOMPARE(form_->r->SelStart(), VerseLine(43, 3, 5));
     QCOMPARE(Panels(), QStringList({"Соф.", "Гл.3  ", "Ст.5", ""}));
-    QCOMPARE(form_->Undos().HistoryAt(form_->Undos().HistoryHead), VerseLine(43, 3, 5));
+    QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), VerseLine(43, 3, 5));
     form_->Goto_->trigger();  // the context menu's item and its Ctrl+G
     QVERIFY(goto_->isVisible());
     QCOMPARE(goto_->kniga->currentRow(), 42);  // the lists as they were left
+    // A click on the book already chosen resets chapter and verse too.
+    goto_->kniga->setCurrentRow(0);
+    goto_->glava->setCurrentRow(4);
+    goto_->stih->setCurrentRow(2);
+    QListWidget* books = goto_->kniga;
+    const QPoint genesis = books->visualItemRect(books->item(0)).center();
+    QTest::mouseClick(books->viewport(), Qt::LeftButton, {}, genesis);
+    QTest::mouseDClick(books->viewport(), Qt::LeftButton, {}, genesis);
+    QCOMPARE(form_->r->SelStart(), VerseLine(1, 1, 1));
+    form_->Goto_->trigger();
     // Book 27, chapter 1, verse 1 lands on chapter 1, not in the preface.
     goto_->kniga->setCurrentRow(26);
     goto_->GOClick();
@@ -302,7 +369,7 @@ class MainFormTest : public QObject {
         {god, false, "Найти слово:", true, "Копировать стих: Быт.1:3"},
         {verse3 + 1, false, "Найти слово:", false, "Копировать стих: "},  // on the number
         {verse3 + 2, false, "Найти слово:", false, "Копировать стих: "},  // on the tab
-        {3, true, "Найти слово: \"БЫТИЕ\"", false, "Копировать стих: "},   // header line
+        {3, true, "Найти слово: \"БЫТИЕ\"", false, "Копировать стих: "},  // header line
         {Find("Гл.12") + 1, true, "Найти слово: \"Гл\"", false, "Копировать стих: "},
         {VerseLine(46, 4, 6) + 7, true, "Найти слово: \"он\"", true, "Копировать стих: Мал.4:6"},
     };
@@ -355,7 +422,8 @@ class MainFormTest : public QObject {
     auto* splash = new TSplashScreen;
     splash->show();
     QPointer<TSplashScreen> watch(splash);
-    TMainForm form(splash);
+    ReaderState state;
+    TMainForm form(state, splash);
     form.TmTimer();
     form.TmTimer();
     QVERIFY(watch && watch->isVisible());
@@ -387,6 +455,7 @@ class MainFormTest : public QObject {
     return form_->r->SelStart();
   }
 
+  std::unique_ptr<ReaderState> state_;
   std::unique_ptr<TMainForm> form_;
   std::unique_ptr<TGotoForm> goto_;
   QString captionBeforeShow_;

@@ -4,12 +4,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/text/BookCatalogue.h"
+#include "core/text/Cp1251.h"
+#include "core/text/PlaceTracker.h"
 #include "fixtures/FixedWidthLines.h"
 #include "fixtures/RealText.h"
 #include "platform/RichPane.h"
-#include "text/BookCatalogue.h"
-#include "text/Cp1251.h"
-#include "text/PlaceTracker.h"
+#include "ui/app/RichPaneLines.h"
 
 using namespace ormenta;
 
@@ -27,6 +28,16 @@ std::string FixtureBytes() {
   return Utf8ToCp1251(utf8);
 }
 
+// Selects from the end of the text back to start..end, as navigation does:
+// the pane scrolls up only as far as needed.
+void ScrollTo(RichPane& pane, int32_t start, int32_t end) {
+  const int32_t last = pane.TextLength() - 1;
+  pane.SetSelection(last, last);
+  pane.ScrollCaret();
+  pane.SetSelection(start, end);
+  pane.ScrollCaret();
+}
+
 }  // namespace
 
 class RichPaneTest : public QObject {
@@ -38,7 +49,7 @@ class RichPaneTest : public QObject {
     text_ = std::make_unique<BibleText>(bytes_);
     pane_ = std::make_unique<RichPane>();
     pane_->resize(260, 160);
-    pane_->LoadText(*text_);
+    pane_->LoadText(text_->Bytes(), Cp1251Table());
     pane_->show();
     QVERIFY(QTest::qWaitForWindowExposed(pane_.get()));
   }
@@ -79,8 +90,9 @@ class RichPaneTest : public QObject {
     const int32_t end = text_->LineEnd(line);
     // Walk from the last character of a long verse up to its first line; the
     // pieces join up to the verse line without gaps.
+    const RichPaneLines lines(*pane_);
     std::vector<PaneLine> pieces;
-    for (PaneLine l = pane_->LineOf(end); l.start >= start; l = pane_->LineAbove(l)) {
+    for (PaneLine l = lines.LineOf(end); l.start >= start; l = lines.LineAbove(l)) {
       pieces.push_back(l);
       if (l.start == start) break;
     }
@@ -90,38 +102,38 @@ class RichPaneTest : public QObject {
     QCOMPARE(pieces.front().end, end);
     // Every position names the piece that holds it; the CR and LF the last one.
     for (int32_t p = start; p <= end + 1; ++p) {
-      const PaneLine l = pane_->LineOf(p);
+      const PaneLine l = lines.LineOf(p);
       QVERIFY(l.start <= std::min(p, end));
       QVERIFY(p < l.end || l.end == end);
     }
-    QCOMPARE(pane_->LineOf(end + 1), pieces.front());
+    QCOMPARE(lines.LineOf(end + 1), pieces.front());
     // From a line start, the line above is the previous text line's last piece.
-    const PaneLine above = pane_->LineAbove(pane_->LineOf(start));
-    QCOMPARE(above, pane_->LineOf(start - 1));
+    const PaneLine above = lines.LineAbove(lines.LineOf(start));
+    QCOMPARE(above, lines.LineOf(start - 1));
     QCOMPARE(above.end, start - 2);
-    QVERIFY(!pane_->LineAbove(pane_->LineOf(0)).Valid());
+    QVERIFY(!lines.LineAbove(lines.LineOf(0)).Valid());
   }
 
   void scrollToPlaceBringsTheLineToTheTop() {
     const int32_t target = text_->FindText("\t12\t", 0, text_->TextLength());
-    pane_->ScrollToPlace(target, target);
+    ScrollTo(*pane_, target, target);
     QCOMPARE(pane_->SelStart(), target);
     QCOMPARE(pane_->TopLineStart(), target);
     // A range is selected with the caret at its end.
     const int32_t end = target + 5;
-    pane_->ScrollToPlace(target + 1, end);
+    ScrollTo(*pane_, target + 1, end);
     QCOMPARE(pane_->SelStart(), target + 1);
     QCOMPARE(pane_->SelEnd(), end);
     QCOMPARE(pane_->TopLineStart(), target);
     // Going back up works the same.
     const int32_t early = text_->FindText("\t2\t", 0, text_->TextLength());
-    pane_->ScrollToPlace(early, early);
+    ScrollTo(*pane_, early, early);
     QCOMPARE(pane_->TopLineStart(), early);
   }
 
   void scrollToPlaceInTheLastScreenfulShowsTheEnd() {
     const int32_t last = text_->LineStart(text_->LineCount() - 1);
-    pane_->ScrollToPlace(last, last);
+    ScrollTo(*pane_, last, last);
     QCOMPARE(pane_->SelStart(), last);
     QVERIFY(pane_->TopLineStart() < last);  // cannot scroll further
     QTextCursor end(pane_->document());
@@ -171,19 +183,20 @@ class RichPaneTest : public QObject {
     const BibleText& text = testing::RealText();
     RichPane pane;
     pane.resize(300, 300);
-    pane.LoadText(text);
+    pane.LoadText(text.Bytes(), Cp1251Table());
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const TextLines unwrapped(text);
+    const RichPaneLines wrapped(pane);
     PlaceTracker a, b;
     int wrappedLines = 0;
     for (int32_t pos = 0; pos < text.TextLength(); pos += 4099) {
-      const PlaceShown x = a.ShowPlace(text, pane, pos);
+      const PlaceShown x = a.ShowPlace(text, wrapped, pos);
       const PlaceShown y = b.ShowPlace(text, unwrapped, pos);
       QCOMPARE(x.complete, y.complete);
       QCOMPARE(QString::fromStdString(x.panel0 + x.panel1 + x.panel2),
                QString::fromStdString(y.panel0 + y.panel1 + y.panel2));
-      wrappedLines += pane.LineOf(pos) != unwrapped.LineOf(pos);
+      wrappedLines += wrapped.LineOf(pos) != unwrapped.LineOf(pos);
     }
     QVERIFY2(wrappedLines > 100, "the sample should reach continuation lines");
   }

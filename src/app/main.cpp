@@ -1,3 +1,0 @@
-#include "app/Reader.h"
-
-int main(int argc, char** argv) { return ormenta::RunReader(argc, argv); }

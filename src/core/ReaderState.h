@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/navigation/CaretContext.h"
+#include "core/navigation/History.h"
+#include "core/text/BibleText.h"
+#include "core/text/PlaceTracker.h"
+
+namespace ormenta {
+
+// The running program's shared state in one plain object, owned by
+// RunReader and lent by reference to the windows. Widgets only mirror it.
+struct ReaderState {
+  BibleText text{std::string_view()};  // empty until the main window loads it
+  PlaceTracker place;
+  History history;
+  CaretContext caret;
+  // The status bar's four panels (UTF-8), as last set.
+  std::array<std::string, 4> statusPanels;
+  int32_t ClickPosition = 0;  // selection start at the last mouse press in the pane
+  std::string SelectedTitle;  // caption of the tree entry last opened
+  int32_t CurrentBookStart = 0;
+};
+
+}  // namespace ormenta

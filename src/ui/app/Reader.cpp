@@ -1,0 +1,39 @@
+#include "ui/app/Reader.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "core/ReaderState.h"
+#include "ui/app/TMainForm.h"
+#include "ui/app/TSplashScreen.h"
+#include "ui/materials/TTolkovForm.h"
+#include "ui/navigation/TGotoForm.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TListForm.h"
+
+namespace ormenta {
+
+int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& started) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ormenta"));
+  QApplication::setDesktopFileName(QStringLiteral("ormenta"));
+
+  // The splash window covers the creation of the main window.
+  auto* splash = new TSplashScreen;
+  splash->show();
+  splash->repaint();
+  QApplication::processEvents();
+
+  ReaderState state;
+  auto mainForm = std::make_unique<TMainForm>(state, splash);
+  mainForm->showMaximized();
+  auto findForm = std::make_unique<TFindForm>();
+  auto listForm = std::make_unique<TListForm>();
+  auto gotoForm = std::make_unique<TGotoForm>(*mainForm);
+  auto tolkovForm = std::make_unique<TTolkovForm>();
+  mainForm->AttachWindows(findForm.get(), listForm.get(), gotoForm.get(), tolkovForm.get());
+  if (started) started(*mainForm);
+  return QApplication::exec();
+}
+
+}  // namespace ormenta
