@@ -6,9 +6,12 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev
+  # the project's checks: format, lint, fuzzing
+  clang clang-format clang-tidy
   # a real window for the desktop tests and the start-up benchmark
   xvfb icewm xdotool xclip x11-utils imagemagick fonts-dejavu-core time bc
+  x11-xkb-utils xterm libxtst-dev
 )
 
 missing=()
