@@ -1,0 +1,10 @@
+# Material texts and maps in real windows (offscreen).
+if(NOT READER_CORE_ONLY)
+  add_executable(materials_bench materials_bench.cpp)
+  target_include_directories(materials_bench PRIVATE "${CMAKE_SOURCE_DIR}/plugins")
+  target_compile_definitions(materials_bench PRIVATE ORMENTA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(materials_bench PRIVATE ormenta_ui ${CMAKE_DL_LIBS})
+  ormenta_qt_target(materials_bench)
+  add_dependencies(materials_bench Ravesk Gorvat)
+  set_target_properties(materials_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endif()

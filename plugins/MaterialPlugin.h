@@ -1,0 +1,53 @@
+/* The boundary between the reader and its material libraries, shared by both
+   sides. Plain C so that a library may be written in any language that can
+   produce C symbols. */
+#ifndef ORMENTA_MATERIAL_PLUGIN_H
+#define ORMENTA_MATERIAL_PLUGIN_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Raised whenever the layout below changes: the reader refuses a stream of
+   another version instead of misreading it. */
+#define ORMENTA_MATERIAL_STREAM_VERSION 1u
+
+/* A material's text, read once from its current position to its end. The
+   stream lives in the library's static storage: the reader never frees it and
+   does not touch it again once the library is unloaded. */
+typedef struct MaterialStream MaterialStream;
+struct MaterialStream {
+  uint32_t version;    /* ORMENTA_MATERIAL_STREAM_VERSION */
+  uint32_t structSize; /* sizeof(MaterialStream) as the library saw it */
+  /* Current position and total size in bytes. */
+  int64_t (*position)(MaterialStream* self);
+  int64_t (*size)(MaterialStream* self);
+  /* Copies up to count bytes from the current position into buffer and moves
+     the position on; returns how many were copied (fewer only at the end). */
+  int64_t (*read)(MaterialStream* self, void* buffer, int64_t count);
+  /* Sets the position from the start; returns the new position. */
+  int64_t (*seek)(MaterialStream* self, int64_t position);
+};
+
+/* A text entry (_readMatf, _readMark, ...): no arguments; null for no
+   stream. */
+typedef MaterialStream* (*MaterialTextEntry)(void);
+
+/* The map entry: name is "one", "two" or "three"; owner is the address of the
+   application's top-level window, which owns what the library shows. Returns
+   at once. */
+typedef void (*MaterialShowMap)(const char* name, uintptr_t owner);
+
+#if defined(__GNUC__)
+#define ORMENTA_MATERIAL_EXPORT __attribute__((visibility("default")))
+#else
+#define ORMENTA_MATERIAL_EXPORT
+#endif
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

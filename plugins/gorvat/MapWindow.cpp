@@ -1,0 +1,28 @@
+#include "MapWindow.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+#include "MapView.h"
+
+namespace ormenta::maps {
+
+MapWindow::MapWindow(const MapSpec& spec, QWidget* owner) : QMainWindow(owner, Qt::Window) {
+  setObjectName(QString::fromLatin1(spec.name));
+  setWindowTitle(spec.title);
+  view_ = new MapView(BuildLayers(spec), this);
+  setCentralWidget(view_);
+  auto* credit =
+      new QLabel(QStringLiteral("Места: OpenBible.info (CC BY 4.0); основа карты: Natural Earth. "
+                                "Колесо и +/− — масштаб, перетаскивание и стрелки — сдвиг, Home — вся карта"),
+                 this);
+  credit->setToolTip(QStringLiteral(
+      "Bible places: Bible Geocoding Data from OpenBible.info (www.openbible.info/geo), licensed under "
+      "Creative Commons Attribution (CC BY 4.0). Verse references converted to the Russian Synodal numbering "
+      "and Russian names added for this program.\nMade with Natural Earth (public domain)."));
+  statusBar()->addWidget(credit, 1);
+  resize(1000, 700);
+  view_->setFocus();
+}
+
+}  // namespace ormenta::maps

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/materials/MaterialCatalogue.h"
+
+namespace ormenta {
+
+// What opening a material came to.
+struct MaterialOpening {
+  enum class Status {
+    Text,        // bytes hold the stream's text
+    MapShown,    // the map library was asked to show the map
+    CannotLoad,  // message names the library file
+    NoEntry,     // the library lacks the entry: nothing happens
+    NoStream,    // the entry returned null, or a stream of another layout
+    UnknownMap,  // a map name other than the three: nothing is called
+  };
+  Status status = Status::NoEntry;
+  std::string bytes;    // Text: from the stream's position to its end
+  std::string message;  // CannotLoad: "Невозможно загрузить Zamrel.so" (UTF-8)
+};
+
+// Loads material libraries from one folder, by absolute path only: a bare
+// name would let LD_LIBRARY_PATH and the system folders choose the code this
+// program runs. A text library is unloaded right after its one reading; the
+// map library stays loaded, since its windows live on.
+class MaterialLibrary {
+ public:
+  // Text read from a stream is capped here, whatever size it reports.
+  static constexpr int64_t kMaxTextBytes = int64_t{64} << 20;
+
+  // folder: where the libraries lie; the executable's own by default.
+  explicit MaterialLibrary(std::string folder = ExecutableFolder());
+  MaterialLibrary(const MaterialLibrary&) = delete;
+  MaterialLibrary& operator=(const MaterialLibrary&) = delete;
+
+  // Calls the text entry and reads its stream.
+  MaterialOpening LoadMaterial(std::string_view library, std::string_view entry) const;
+  // Asks the map library to show "one", "two" or "three"; owner is the
+  // application window's address, handed on as it is.
+  MaterialOpening OpenMap(std::string_view name, uintptr_t owner);
+  // One row of the material table, whichever kind.
+  MaterialOpening Open(const MaterialEntry& row, uintptr_t owner);
+
+  const std::string& Folder() const { return folder_; }
+  // The folder of /proc/self/exe; empty when it cannot be told.
+  static std::string ExecutableFolder();
+  static std::string CannotLoadMessage(std::string_view library);
+
+ private:
+  std::string PathOf(std::string_view library) const;
+
+  std::string folder_;
+  void* mapLibrary_ = nullptr;  // never closed
+};
+
+}  // namespace ormenta
