@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev
   # the project's checks: format, lint, fuzzing
-  clang clang-format clang-tidy
+  clang libclang-rt-14-dev clang-format clang-tidy
   # a real window for the desktop tests and the start-up benchmark
   xvfb icewm xdotool xclip x11-utils imagemagick fonts-dejavu-core time bc
   x11-xkb-utils xterm libxtst-dev
