@@ -5,7 +5,9 @@
 
 #include "core/ReaderState.h"
 #include "ui/app/TMainForm.h"
+#include "platform/Dialogs.h"
 #include "ui/app/TSplashScreen.h"
+#include "ui/app/WindowText.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/navigation/TGotoForm.h"
 #include "ui/search/TFindForm.h"
@@ -17,6 +19,7 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
+  Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
 
   // The splash window covers the creation of the main window.
   auto* splash = new TSplashScreen;

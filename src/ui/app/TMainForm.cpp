@@ -11,16 +11,20 @@
 #include <QTimer>
 
 #include "core/ReaderState.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/navigation/ContentsTree.h"
 #include "core/text/BookCatalogue.h"
 #include "core/text/Cp1251.h"
 #include "core/text/EmbeddedTexts.h"
 #include "core/text/TextGrammar.h"
+#include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/desktop/HotKeys.h"
 #include "ui/desktop/TrayIcon.h"
+#include "ui/materials/MaterialOpener.h"
+#include "ui/materials/TTolkovForm.h"
 #include "ui/parallels/ParallelList.h"
 #include "ui/settings/SettingsFiles.h"
 
@@ -54,11 +58,17 @@ TMainForm::~TMainForm() {
   FormDestroy();
 }
 
-void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm, QWidget* tolkovForm) {
+void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm, TTolkovForm* tolkovForm) {
   findForm_ = findForm;
   listForm_ = listForm;
   gotoForm_ = gotoForm;
   tolkovForm_ = tolkovForm;
+  if (tolkovForm_ != nullptr) {
+    materialLibrary_ = std::make_unique<MaterialLibrary>();
+    materials_ = new MaterialOpener(*materialLibrary_, *tolkovForm_, this);
+    connect(materials_, &MaterialOpener::cannotLoad, this,
+            [this](const QString& message) { Dialogs::ShowMessage(this, message); });
+  }
 }
 
 // ---- creation, showing, closing ----
@@ -181,7 +191,12 @@ void TMainForm::TDblClick() {
   if (opening.kind == EntryOpening::Kind::Nothing) return;
   try {
     state_.SelectedTitle = opening.selectedTitle;
-    if (opening.kind == EntryOpening::Kind::Material) return;  // opened by its material library
+    if (opening.kind == EntryOpening::Kind::Material) {
+      if (materials_ != nullptr) {
+        materials_->Open(opening.material, Q(opening.selectedTitle), r->palette().color(QPalette::Base), this);
+      }
+      return;
+    }
     state_.CurrentBookStart = opening.currentBookStart;
     ReadMat();
     RecordJump();

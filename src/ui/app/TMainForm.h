@@ -24,11 +24,14 @@ namespace ormenta {
 struct ReaderState;
 class ContentsTreeView;
 class HotKeys;
+class MaterialLibrary;
+class MaterialOpener;
 class ParallelList;
 class RichPane;
 class SettingsFiles;
 class TrayIcon;
 class TSplashScreen;
+class TTolkovForm;
 
 // The main window: the reading pane with the contents tree, tool bar, status
 // bar and menus around it. Handlers keep the names of the events they serve.
@@ -40,6 +43,7 @@ class TSplashScreen;
 //                        pane's context menu and copying
 //   ContentsTreeView     the tree's nodes, pictures, mark, fold and unfold
 //   TMainFormLayout.cpp  the layout (Build*)
+//   MaterialOpener       commentaries, texts and maps from the material libraries
 //   SettingsFiles        the data files
 //   ParallelList         the parallel-passage list
 //   HotKeys, TrayIcon    global hot keys; tray icon and hiding the windows
@@ -51,7 +55,7 @@ class TMainForm : public QMainWindow, public Navigator {
   ~TMainForm() override;
 
   // The windows created after this one; nothing here uses them before.
-  void AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm, QWidget* tolkovForm);
+  void AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm, TTolkovForm* tolkovForm);
 
   // Navigator
   void ScrollToPlace(int32_t start, int32_t end) override;
@@ -128,10 +132,12 @@ class TMainForm : public QMainWindow, public Navigator {
   std::unique_ptr<ParallelList> parallels_;
   std::unique_ptr<HotKeys> hotKeys_;
   std::unique_ptr<TrayIcon> tray_;
+  std::unique_ptr<MaterialLibrary> materialLibrary_;
+  MaterialOpener* materials_ = nullptr;
   QWidget* findForm_ = nullptr;
   QWidget* listForm_ = nullptr;
   QWidget* gotoForm_ = nullptr;
-  QWidget* tolkovForm_ = nullptr;
+  TTolkovForm* tolkovForm_ = nullptr;
 };
 
 }  // namespace ormenta
