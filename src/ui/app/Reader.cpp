@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/ReaderState.h"
-#include "ui/app/TMainForm.h"
 #include "platform/Dialogs.h"
+#include "ui/app/TMainForm.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/app/WindowText.h"
 #include "ui/materials/TTolkovForm.h"

@@ -58,7 +58,8 @@ TMainForm::~TMainForm() {
   FormDestroy();
 }
 
-void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm, TTolkovForm* tolkovForm) {
+void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm,
+                              TTolkovForm* tolkovForm) {
   findForm_ = findForm;
   listForm_ = listForm;
   gotoForm_ = gotoForm;
@@ -193,7 +194,8 @@ void TMainForm::TDblClick() {
     state_.SelectedTitle = opening.selectedTitle;
     if (opening.kind == EntryOpening::Kind::Material) {
       if (materials_ != nullptr) {
-        materials_->Open(opening.material, Q(opening.selectedTitle), r->palette().color(QPalette::Base), this);
+        materials_->Open(opening.material, Q(opening.selectedTitle), r->palette().color(QPalette::Base),
+                         this);
       }
       return;
     }
