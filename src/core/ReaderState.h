@@ -1,11 +1,18 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/navigation/CaretContext.h"
 #include "core/navigation/History.h"
+#include "core/parallels/ParallResource.h"
+#include "core/parallels/ParallelIndex.h"
+#include "core/parallels/ParallelPlaces.h"
+#include "core/search/BibleSearch.h"
+#include "core/settings/Bookmarks.h"
+#include "core/settings/TSettingsRecord.h"
 #include "core/text/BibleText.h"
 #include "core/text/PlaceTracker.h"
 
