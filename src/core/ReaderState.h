@@ -30,6 +30,18 @@ struct ReaderState {
   int32_t ClickPosition = 0;  // selection start at the last mouse press in the pane
   std::string SelectedTitle;  // caption of the tree entry last opened
   int32_t CurrentBookStart = 0;
+
+  // The last Bible search: found places and their length.
+  BibleSearch search;
+
+  // Parallel passages: the resource, its index, the list of the verse at hand.
+  std::unique_ptr<ParallResource> parall;  // loaded while the main window is created
+  ParallelIndex parallelIndex;
+  ParallelPlaces parallels;
+
+  // The data files: the settings record and the bookmark table.
+  TSettingsRecord settings;
+  Bookmarks bookmarks;
 };
 
 }  // namespace ormenta
