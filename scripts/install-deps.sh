@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev libstemmer-dev
   # the project's checks: format, lint, fuzzing
   clang libclang-rt-14-dev clang-format clang-tidy
   # a real window for the desktop tests and the start-up benchmark

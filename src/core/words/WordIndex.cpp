@@ -1,0 +1,123 @@
+#include "core/words/WordIndex.h"
+
+#include <new>
+
+#include "core/text/Cp1251.h"
+#include "core/text/TextGrammar.h"
+#include "core/words/RussianStemmer.h"
+#include "core/words/WordLetters.h"
+
+namespace ormenta {
+
+std::span<const int32_t> WordIndex::Occurrences(int32_t form) const {
+  return std::span<const int32_t>(occurrences_)
+      .subspan(static_cast<std::size_t>(formStarts_[form]),
+               static_cast<std::size_t>(formStarts_[form + 1] - formStarts_[form]));
+}
+
+std::span<const int32_t> WordIndex::FormsOfStem(std::string_view stemUtf8) const {
+  const auto it = stemIds_.find(std::string(stemUtf8));
+  if (it == stemIds_.end()) return {};
+  const int32_t s = it->second;
+  return std::span<const int32_t>(stemForms_)
+      .subspan(static_cast<std::size_t>(stemStarts_[s]),
+               static_cast<std::size_t>(stemStarts_[s + 1] - stemStarts_[s]));
+}
+
+int32_t WordIndex::FormId(std::string_view cp1251Lower) const {
+  const auto it = formIds_.find(std::string(cp1251Lower));
+  return it == formIds_.end() ? -1 : it->second;
+}
+
+std::string WordIndex::Display(int32_t form) const {
+  const Form& f = forms_[form];
+  std::string text = f.text;
+  if (f.capitals * 2 > f.count && !text.empty()) {
+    // Upper case of the first letter: the inverse of LowerLetter.
+    const auto c = static_cast<unsigned char>(text[0]);
+    if ((c >= 'a' && c <= 'z') || c >= 0xE0) text[0] = static_cast<char>(c - 32);
+    if (c == 0xB8) text[0] = static_cast<char>(0xA8);
+  }
+  return Cp1251ToUtf8(text);
+}
+
+WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookStarts) {
+  const std::string_view w = text.Bytes();
+  WordIndex index(w, bookStarts);
+  index.textLength_ = text.TextLength();
+  index.tokens_.reserve(w.size() / 6);
+
+  // Forms by the hash of their lower-case text, open addressing: the map of
+  // forms is looked up once per word of the text, so it must be cheap.
+  constexpr std::size_t kSlots = std::size_t{1} << 18;  // well above the ~50,000 forms
+  std::vector<int32_t> slots(kSlots, -1);
+  const auto size = static_cast<int32_t>(w.size());
+  std::string key;
+  for (int32_t i = 0; i < size;) {
+    if (!IsWordLetter(w[i])) {
+      ++i;
+      continue;
+    }
+    const int32_t begin = i;
+    key.clear();
+    uint32_t hash = 2166136261u;
+    while (i < size && IsWordLetter(w[i])) {
+      const char c = LowerLetter(w[i++]);
+      key.push_back(c);
+      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    if (i + 1 < size && w[i] == '.' && IsDigit(w[i + 1])) continue;  // a heading marker
+    std::size_t slot = hash & (kSlots - 1);
+    while (slots[slot] >= 0 && index.forms_[slots[slot]].text != key) slot = (slot + 1) & (kSlots - 1);
+    if (slots[slot] < 0) {
+      if (index.forms_.size() * 2 >= kSlots) throw std::bad_alloc();  // no text of this program has so many
+      slots[slot] = static_cast<int32_t>(index.forms_.size());
+      index.forms_.push_back(WordIndex::Form{key, 0, 0, 0, i - begin});
+    }
+    WordIndex::Form& form = index.forms_[slots[slot]];
+    const bool capital = IsCapitalLetter(w[begin]);
+    ++form.count;
+    form.capitals += capital;
+    index.tokens_.push_back(WordIndex::Token{begin, slots[slot], capital});
+  }
+  index.formIds_.reserve(index.forms_.size());
+  for (std::size_t f = 0; f < index.forms_.size(); ++f) {
+    index.formIds_.emplace(index.forms_[f].text, static_cast<int32_t>(f));
+  }
+
+  // Occurrences grouped by form, in text order within each.
+  const auto formCount = index.forms_.size();
+  index.formStarts_.assign(formCount + 1, 0);
+  for (std::size_t f = 0; f < formCount; ++f)
+    index.formStarts_[f + 1] = index.formStarts_[f] + index.forms_[f].count;
+  index.occurrences_.resize(index.tokens_.size());
+  std::vector<int32_t> fill(index.formStarts_.begin(), index.formStarts_.end() - 1);
+  for (std::size_t t = 0; t < index.tokens_.size(); ++t) {
+    index.occurrences_[fill[index.tokens_[t].form]++] = static_cast<int32_t>(t);
+  }
+
+  // Stems, and the forms of each.
+  RussianStemmer stemmer;
+  std::vector<int32_t> stemCounts;
+  for (WordIndex::Form& form : index.forms_) {
+    auto [it, added] =
+        index.stemIds_.try_emplace(stemmer.Stem(form.text), static_cast<int32_t>(index.stems_.size()));
+    if (added) {
+      index.stems_.push_back(it->first);
+      stemCounts.push_back(0);
+    }
+    form.stem = it->second;
+    ++stemCounts[it->second];
+  }
+  index.stemStarts_.assign(index.stems_.size() + 1, 0);
+  for (std::size_t s = 0; s < index.stems_.size(); ++s)
+    index.stemStarts_[s + 1] = index.stemStarts_[s] + stemCounts[s];
+  index.stemForms_.resize(formCount);
+  std::vector<int32_t> stemFill(index.stemStarts_.begin(), index.stemStarts_.end() - 1);
+  for (std::size_t f = 0; f < formCount; ++f) {
+    index.stemForms_[stemFill[index.forms_[f].stem]++] = static_cast<int32_t>(f);
+  }
+  return index;
+}
+
+}  // namespace ormenta

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/text/BibleText.h"
+#include "core/text/BookCatalogue.h"
+#include "core/words/FoundRefTable.h"
+
+namespace ormenta {
+
+// Every word of the scripture text: where each occurs, how often, and which
+// word forms share a Russian stem. Built once by BuildWordIndex (long enough to
+// belong on a worker thread), then only read, from any thread. It keeps no
+// reference to the text it was built from.
+class WordIndex {
+ public:
+  // One occurrence of a word, in text order.
+  struct Token {
+    int32_t pos = 0;
+    int32_t form = 0;
+    bool capital = false;  // the first letter is a capital
+  };
+  // One word form: the lower-case text (Windows-1251, ё kept) and its stem.
+  struct Form {
+    std::string text;
+    int32_t stem = 0;
+    int32_t count = 0;
+    int32_t capitals = 0;  // occurrences written with a capital
+    int32_t length = 0;
+  };
+
+  std::span<const Token> Tokens() const { return tokens_; }
+  std::span<const Form> Forms() const { return forms_; }
+  // The tokens (indices into Tokens()) of a form, in text order.
+  std::span<const int32_t> Occurrences(int32_t form) const;
+  // The forms that share a stem; empty for a stem the text lacks.
+  std::span<const int32_t> FormsOfStem(std::string_view stemUtf8) const;
+  // The form whose lower-case text is cp1251Lower, or -1.
+  int32_t FormId(std::string_view cp1251Lower) const;
+  const std::string& Stem(int32_t stem) const { return stems_[stem]; }
+  // The form as the text mostly writes it (a name keeps its capital), UTF-8.
+  std::string Display(int32_t form) const;
+
+  const FoundRefTable& Refs() const { return refs_; }
+  int32_t TextLength() const { return textLength_; }
+
+ private:
+  friend WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookStarts);
+  WordIndex(std::string_view text, std::span<const int32_t> bookStarts) : refs_(text, bookStarts) {}
+
+  std::vector<Token> tokens_;
+  std::vector<Form> forms_;
+  std::vector<int32_t> formStarts_;   // forms_.size() + 1 offsets into occurrences_
+  std::vector<int32_t> occurrences_;  // token indices grouped by form
+  std::unordered_map<std::string, int32_t> formIds_;
+  std::vector<std::string> stems_;
+  std::unordered_map<std::string, int32_t> stemIds_;
+  std::vector<int32_t> stemStarts_;  // stems_.size() + 1 offsets into stemForms_
+  std::vector<int32_t> stemForms_;
+  FoundRefTable refs_;
+  int32_t textLength_ = 0;
+};
+
+// The heading markers "Гл." and "Пс." are not words of the text; a letter
+// run directly followed by ".digit" is left out for that reason.
+WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookStarts = BookStarts);
+
+}  // namespace ormenta
