@@ -23,6 +23,7 @@ RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
   // Tab stops every half inch, as rich text panes have them by default.
   setTabStopDistance(logicalDpiX() / 2.0);
   lineStarts_ = {0};
+  HideSelectionWithoutFocus();
 }
 
 void RichPane::LoadText(std::string_view bytes, const CodePage& codePage) {
@@ -139,6 +140,82 @@ int32_t RichPane::FindText(std::string_view pattern, int32_t start, int32_t leng
   const auto it = std::search(range.begin(), range.end(),
                               std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end()));
   return it == range.end() ? -1 : start + static_cast<int32_t>(it - range.begin());
+}
+
+void RichPane::SetFontPointSize(int points) {
+  QFont pointFont = font();
+  pointFont.setPointSize(std::max(1, points));
+  setFont(pointFont);
+}
+
+void RichPane::SetTextColor(const QColor& color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, color);
+  setPalette(colours);
+}
+
+QColor RichPane::TextColor() const {
+  return palette().color(QPalette::Text);
+}
+
+void RichPane::SetBackgroundColor(const QColor& color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, color);
+  setPalette(colours);
+}
+
+QColor RichPane::BackgroundColor() const {
+  return palette().color(QPalette::Base);
+}
+
+void RichPane::MarkRange(int32_t start, int32_t end, const QColor& color) {
+  QTextCursor range(document());
+  range.setPosition(DocumentPosition(start));
+  range.setPosition(DocumentPosition(end), QTextCursor::KeepAnchor);
+  QTextCharFormat mark;
+  mark.setForeground(color);
+  mark.setFontUnderline(true);
+  range.mergeCharFormat(mark);
+}
+
+void RichPane::UnmarkRange(int32_t start, int32_t end) {
+  const int from = DocumentPosition(start);
+  const int to = DocumentPosition(end);
+  if (to <= from) return;
+  // The look of a character next to the range on the same line, else none
+  // of its own: the pane's font and text colour.
+  QTextCharFormat look;
+  const QTextBlock first = document()->findBlock(from);
+  const QTextBlock last = document()->findBlock(to - 1);
+  if (from > first.position()) {
+    QTextCursor before(document());
+    before.setPosition(from);
+    look = before.charFormat();
+  } else if (to < last.position() + last.length() - 1) {
+    QTextCursor after(document());
+    after.setPosition(to + 1);
+    look = after.charFormat();
+  }
+  QTextCursor range(document());
+  range.setPosition(from);
+  range.setPosition(to, QTextCursor::KeepAnchor);
+  range.setCharFormat(look);
+}
+
+void RichPane::HideSelectionWithoutFocus() {
+  QPalette colours = palette();
+  if (colours.color(QPalette::Inactive, QPalette::Highlight).alpha() == 0 &&
+      colours.brush(QPalette::Inactive, QPalette::HighlightedText).style() == Qt::NoBrush) {
+    return;
+  }
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+  colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+  setPalette(colours);
+}
+
+void RichPane::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) HideSelectionWithoutFocus();
 }
 
 void RichPane::keyPressEvent(QKeyEvent* event) {

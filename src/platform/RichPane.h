@@ -53,6 +53,22 @@ class RichPane : public QPlainTextEdit {
   // of the first match that lies wholly inside, or -1.
   int32_t FindText(std::string_view pattern, int32_t start, int32_t length) const;
 
+  // The whole pane's look: one font size in points, one text colour and one
+  // background, none of them stored in the text itself. A range marked with
+  // a colour of its own goes back to TextColor() by clearing that colour.
+  void SetFontPointSize(int points);
+  void SetTextColor(const QColor& color);
+  QColor TextColor() const;
+  void SetBackgroundColor(const QColor& color);
+  QColor BackgroundColor() const;
+
+  // Character formatting of [start, end) on top of the pane's own look: a
+  // colour of its own and an underline.
+  void MarkRange(int32_t start, int32_t end, const QColor& color);
+  // Takes a mark off [start, end): the range looks again exactly like the
+  // text around it.
+  void UnmarkRange(int32_t start, int32_t end);
+
  signals:
   // Before the pane acts on a key, after it, and after a mouse press.
   void keyDown();
@@ -65,9 +81,13 @@ class RichPane : public QPlainTextEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  // As a rich-edit control does, the selection is not drawn while the pane
+  // has no focus, so the text's own formatting shows through.
+  void HideSelectionWithoutFocus();
   int32_t LineNumberOf(int32_t pos) const;
   int32_t LineEnd(int32_t line) const;
 

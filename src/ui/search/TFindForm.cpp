@@ -1,12 +1,267 @@
 #include "ui/search/TFindForm.h"
 
-namespace ormenta {
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
 
-TFindForm::TFindForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+#include "core/ReaderState.h"
+#include "core/search/CommentarySearch.h"
+#include "core/search/SearchCommand.h"
+#include "core/text/BookCatalogue.h"
+#include "platform/CommentaryPane.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/SystemColors.h"
+#include "ui/materials/TTolkovForm.h"
+#include "ui/search/TGBEdit.h"
+#include "ui/search/TListForm.h"
+
+namespace ormenta {
+namespace {
+
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+constexpr int kFoldedHeight = 110;  // whole window, frame included
+constexpr int kClientHeight = 83;   // client area with the panel folded away
+constexpr int kP2Height = 38;
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+TFindForm::TFindForm(ReaderState& state, QWidget& mainForm, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      mainForm_(mainForm) {
   setObjectName(QStringLiteral("FindForm"));
+  setModal(false);
+  BuildLayout();
+  FormCreate();
+}
+
+TFindForm::~TFindForm() = default;
+
+void TFindForm::BuildLayout() {
   setWindowTitle(QStringLiteral("Поиск"));
-  resize(338, 83);
+  setFont(SansPixels(11, true));
+  SetTextColour(this, Qt::blue);
+  resize(338, kClientHeight);
   move(252, 363);
+
+  const QFont controls = SansPixels(12, true);
+  const QColor windowText = ToQColor(kColorWindowText);
+
+  P1 = new QWidget(this);
+  P1->setObjectName(QStringLiteral("P1"));
+  E = new TGBEdit(P1);
+  E->setObjectName(QStringLiteral("E"));
+  E->setTitle(QStringLiteral("Искать текст"));
+  E->setFont(controls);
+  SetTextColour(E, windowText);
+  E->setGeometry(4, -1, 253, 42);
+  B1 = new QPushButton(QStringLiteral("Найти"), P1);
+  B1->setObjectName(QStringLiteral("B1"));
+  B1->setGeometry(259, 4, 75, 22);
+  B1->setDefault(true);
+  B2 = new QPushButton(QStringLiteral("Отмена"), P1);
+  B2->setObjectName(QStringLiteral("B2"));
+  B2->setGeometry(259, 26, 75, 22);
+  B2->setAutoDefault(false);
+  for (QPushButton* b : {B1, B2}) {
+    b->setFont(controls);
+    SetTextColour(b, Qt::black);
+  }
+  CB1 = new QCheckBox(QStringLiteral("С учётом регистра"), P1);
+  CB1->setObjectName(QStringLiteral("CB1"));
+  CB1->setGeometry(8, 48, 137, 17);
+  CB1->setFont(controls);
+  SetTextColour(CB1, windowText);
+  B3 = new QToolButton(P1);
+  B3->setObjectName(QStringLiteral("B3"));
+  B3->setText(QStringLiteral(">>"));
+  B3->setGeometry(153, 48, 57, 16);
+  B3->setAutoRaise(true);  // flat
+  B3->setCheckable(true);  // stays down after one click, comes up after the next
+  B3->setFocusPolicy(Qt::NoFocus);
+
+  P2 = new QWidget(this);
+  P2->setObjectName(QStringLiteral("P2"));
+  P2->setFixedHeight(kP2Height);
+  GB = new QGroupBox(QStringLiteral("Интервал поиска"), P2);
+  GB->setObjectName(QStringLiteral("GB"));
+  GB->setFont(controls);
+  SetTextColour(GB, Qt::black);
+  auto* gbFill = new QVBoxLayout(P2);
+  gbFill->setContentsMargins(0, 0, 0, 0);
+  gbFill->addWidget(GB);
+  Ot_ = new QComboBox(GB);
+  Ot_->setObjectName(QStringLiteral("Ot_"));
+  Ot_->setGeometry(41, 12, 88, 21);
+  Ot_->setToolTip(QStringLiteral("От"));
+  Do_ = new QComboBox(GB);
+  Do_->setObjectName(QStringLiteral("Do_"));
+  Do_->setGeometry(184, 12, 89, 21);
+  Do_->setToolTip(QStringLiteral("До"));
+  P2->hide();
+  GB->hide();
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(P1, 1);
+  column->addWidget(P2);
+
+  // Tab order: CB1, E, B1, B2.
+  setTabOrder(CB1, E);
+  setTabOrder(E, B1);
+  setTabOrder(B1, B2);
+
+  connect(B1, &QPushButton::clicked, this, &TFindForm::B1Click);
+  connect(B2, &QPushButton::clicked, this, &TFindForm::B2Click);
+  connect(B3, &QToolButton::clicked, this, &TFindForm::B3Click);
+  connect(E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
+}
+
+void TFindForm::FormCreate() {
+  Content(QStringLiteral("Ot_"));
+  Content(QStringLiteral("do_"));
+}
+
+void TFindForm::Content(const QString& name) {
+  for (QComboBox* list : findChildren<QComboBox*>()) {
+    if (list->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+    for (std::string_view abbrev : BookAbbrevs) list->addItem(Q(abbrev));
+    list->setCurrentIndex(-1);  // nothing chosen
+    return;
+  }
+}
+
+void TFindForm::AttachWindows(TListForm* listForm, TTolkovForm* tolkovForm) {
+  listForm_ = listForm;
+  tolkovForm_ = tolkovForm;
+  if (tolkovForm_ != nullptr) {
+    connect(tolkovForm_, &TTolkovForm::findTextRequested, this, &TFindForm::ShowDialog);
+  }
+}
+
+void TFindForm::ShowDialog() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFindForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TFindForm::FormShow() {
+  KeyboardLayout::ActivateRussian();
+  B1->setText(Q(kFindCaption));
+  activateWindow();
+  E->SetFocus();
+  if (mainForm_.isVisible()) {
+    const bool commentary = tolkovForm_ != nullptr && tolkovForm_->isVisible();
+    CB1->setChecked(commentary);
+    CB1->setEnabled(!commentary);
+  }
+}
+
+// The layout's heights count a 27-pixel frame around the client area; the
+// window manager's own frame varies, so the client area keeps the layout's size.
+int TFindForm::WindowHeight() const {
+  return height() + kFoldedHeight - kClientHeight;
+}
+
+void TFindForm::SetWindowHeight(int windowHeight) {
+  resize(width(), windowHeight - (kFoldedHeight - kClientHeight));
+}
+
+void TFindForm::B3Click() {
+  if (B3->isChecked()) {
+    P2->show();
+    GB->show();
+    SetWindowHeight(P2->height() + kFoldedHeight);
+    B3->setText(QStringLiteral("<<"));
+  } else {
+    P2->hide();
+    GB->hide();
+    SetWindowHeight(kFoldedHeight);
+    B3->setText(QStringLiteral(">>"));
+  }
+}
+
+void TFindForm::EMouseMove() {
+  E->SetFocus();
+}
+
+void TFindForm::B2Click() {
+  close();
+}
+
+void TFindForm::B1Click() {
+  const std::string text = E->Text().toStdString();
+  const bool commentaryShown =
+      tolkovForm_ != nullptr && tolkovForm_->isVisible() && !tolkovForm_->isMinimized();
+  switch (B1ClickCommand(text, mainForm_.isVisible(), commentaryShown)) {
+    case SearchCommand::kNone:
+      return;
+    case SearchCommand::kBibleSearch:
+      Find();
+      return;
+    case SearchCommand::kCommentarySearch:
+      FindPril();
+      return;
+  }
+}
+
+void TFindForm::Find() {
+  if (listForm_ == nullptr) return;
+  const std::string text = E->Text().toStdString();
+  const FindRequest request{text, CB1->isChecked(), Ot_->currentIndex(), Do_->currentIndex()};
+  bool failed = false;
+  listForm_->ShowSearch([&] {
+    try {
+      state_.search.Find(state_.text, request);
+    } catch (const std::exception&) {
+      failed = true;
+    }
+  });
+  if (failed || state_.search.Incomplete()) Dialogs::ShowMessage(this, Q(kSearchIncompleteMessage));
+  listForm_->setWindowTitle(Q(state_.search.Caption()));
+}
+
+void TFindForm::FindPril() {
+  CommentaryPane* pane = tolkovForm_->TolR();
+  const QString searchText = E->Text();
+  const QTextCursor selection = pane->textCursor();
+  const auto found =
+      ormenta::FindPril(pane->toPlainText().toStdU16String(), searchText.toStdU16String(),
+                        selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
+  if (!found) {
+    if (!Dialogs::AskOkCancel(this, Q(FindPrilQuestion(searchText.toStdString())))) close();
+    return;
+  }
+  pane->SelectAndShow(*found, static_cast<int>(searchText.size()));
+  B1->setText(Q(kFindNextCaption));
 }
 
 }  // namespace ormenta

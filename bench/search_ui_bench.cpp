@@ -1,0 +1,114 @@
+// From pressing "Найти" to the list window shown, filled and painted, and
+// from choosing a line to the reading pane repainted, in the real windows
+// (offscreen): medians over N runs, in milliseconds, with the ratio to the goal.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QListView>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/ReaderState.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "ui/app/TMainForm.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TGBEdit.h"
+#include "ui/search/TListForm.h"
+
+using namespace ormenta;
+
+namespace {
+
+double MedianMillis(int runs, const std::function<void()>& setUp, const std::function<void()>& work) {
+  std::vector<double> times;
+  QElapsedTimer timer;
+  for (int i = 0; i < runs; ++i) {
+    setUp();
+    timer.start();
+    work();
+    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+  ReaderState state;
+  TMainForm main(state, nullptr);
+  main.resize(1280, 800);
+  main.show();
+  TFindForm find(state, main);
+  TListForm list(state, main, *main.r, main);
+  find.AttachWindows(&list, nullptr);
+  Dialogs::TestAnswers answers;  // the message of a full table is not waited for
+  find.ShowDialog();
+  QCoreApplication::processEvents();
+
+  const struct {
+    const char* label;
+    const char* text;
+    bool matchCase;
+    double goalMs;
+  } searches[] = {
+      {"B1Click to list shown, Бог", "Бог", true, 50},
+      {"B1Click to list shown, бог (any case)", "бог", false, 50},
+      {"B1Click to list shown, \"и \" (32,737 lines)", "и ", false, 150},
+  };
+  for (const auto& s : searches) {
+    find.E->SetText(QString::fromUtf8(s.text));
+    find.CB1->setChecked(s.matchCase);
+    const double ms = MedianMillis(
+        runs, [&] { list.hide(), QCoreApplication::processEvents(); },
+        [&] {
+          find.B1Click();
+          list.LB->viewport()->repaint();
+        });
+    std::printf("%-44s %6d lines  median %7.2f ms  (goal %3.0f ms, ratio %.2f)\n", s.label,
+                list.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
+  }
+
+  find.E->SetText(QStringLiteral("Бог"));
+  find.CB1->setChecked(true);
+  find.B1Click();
+  QCoreApplication::processEvents();
+  int row = 0;
+  const int rows = list.LB->model()->rowCount();
+  const double open = MedianMillis(
+      runs, [&] { row = (row + 397) % rows; },
+      [&] {
+        list.LB->setCurrentIndex(list.LB->model()->index(row, 0));
+        main.r->viewport()->repaint();
+      });
+  std::printf("%-44s median %7.2f ms  (goal 5 ms, ratio %.2f)\n", "LBClick to pane repainted", open,
+              open / 5.0);
+  const double moveOnly = MedianMillis(
+      runs, [&] { row = (row + 397) % rows; },
+      [&] {
+        const int32_t p = state.search.FoundPlaces[static_cast<std::size_t>(row)];
+        main.ScrollToPlace(p, p + 3);
+        main.ShowPlace();
+        main.r->viewport()->repaint();
+      });
+  std::printf("%-44s median %7.2f ms\n", "  of which scroll, place and repaint", moveOnly);
+  const double paintOnly = MedianMillis(
+      runs, [] {}, [&] { main.r->viewport()->repaint(); });
+  std::printf("%-44s median %7.2f ms\n", "  of which the repaint of the pane", paintOnly);
+  const double markOnly = MedianMillis(
+      runs, [&] { row = (row + 397) % rows; },
+      [&] {
+        const int32_t p = state.search.FoundPlaces[static_cast<std::size_t>(row)];
+        main.r->MarkRange(p, p + 3, Qt::red);
+        main.r->UnmarkRange(p, p + 3);
+      });
+  std::printf("%-44s median %7.2f ms\n", "  of which mark and unmark", markOnly);
+  return 0;
+}

@@ -1,0 +1,453 @@
+// The find dialog, the found-words list and the captioned field, driven
+// through their widgets and handlers on the real text.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "core/ReaderState.h"
+#include "core/navigation/ChapterSteps.h"
+#include "core/search/BibleSearch.h"
+#include "core/text/BookCatalogue.h"
+#include "core/text/Cp1251.h"
+#include "fixtures/RealText.h"
+#include "platform/CommentaryPane.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "ui/app/TMainForm.h"
+#include "ui/materials/TTolkovForm.h"
+#include "ui/search/SearchCommands.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TGBEdit.h"
+#include "ui/search/TListForm.h"
+
+using namespace ormenta;
+
+namespace {
+
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The character format at a text position of the pane.
+QTextCharFormat FormatAt(const RichPane& r, int32_t pos) {
+  QTextCursor cursor(r.document());
+  cursor.setPosition(r.DocumentPosition(pos) + 1);
+  return cursor.charFormat();
+}
+
+bool Marked(const QTextCharFormat& f) {
+  return f.fontUnderline() && f.hasProperty(QTextFormat::ForegroundBrush) &&
+         f.foreground().color() == QColor(255, 0, 0);
+}
+
+// A word of at least four letters on a verse line, in the text's bytes.
+std::string WordOfVerse(const BibleText& text, int32_t lineStart) {
+  const std::string_view line = text.Bytes().substr(static_cast<std::size_t>(lineStart), 200);
+  std::size_t i = line.find('\t') + 1;
+  while (i < line.size()) {
+    std::size_t j = i;
+    while (j < line.size() && static_cast<unsigned char>(line[j]) >= 0xC0) ++j;
+    if (j - i >= 4) return std::string(line.substr(i, j - i));
+    i = j + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+class SearchFormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    state_ = std::make_unique<ReaderState>();
+    main_ = std::make_unique<TMainForm>(*state_, nullptr);
+    find_ = std::make_unique<TFindForm>(*state_, *main_);
+    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->r, *main_);
+    tolkov_ = std::make_unique<TTolkovForm>();
+    find_->AttachWindows(list_.get(), tolkov_.get());
+    main_->AttachWindows(find_.get(), list_.get(), nullptr, tolkov_.get());
+    main_->resize(1000, 700);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  }
+  void cleanupTestCase() {
+    tolkov_.reset();
+    list_.reset();
+    find_.reset();
+    main_.reset();
+  }
+  void init() {
+    tolkov_->hide();
+    find_->hide();
+    list_->hide();
+  }
+
+  // ---- the captioned field ----
+
+  void captionedFieldKeepsItsHeightAndMinimumWidth() {
+    const struct {
+      QSize asked, got;
+      int editWidth;
+    } cases[] = {{{50, 80}, {70, 42}, 60}, {{253, 42}, {253, 42}, 243}, {{300, 10}, {300, 42}, 290}};
+    for (const auto& c : cases) {
+      TGBEdit box;
+      box.show();
+      box.resize(c.asked);
+      QCoreApplication::processEvents();
+      QCOMPARE(box.size(), c.got);
+      QCOMPARE(box.Edit()->width(), c.editWidth);
+      QCOMPARE(box.Edit()->pos(), QPoint(5, 13));
+    }
+  }
+
+  void captionedFieldForwardsKeysWithItselfAsSender() {
+    QWidget window;
+    auto* box = new TGBEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->SetFocus();
+    QVERIFY(box->Edit()->hasFocus());
+    QObject* downSender = nullptr;
+    QObject* pressSender = nullptr;
+    box->OnKeyDown = [&](QObject* sender, int& key, Qt::KeyboardModifiers) {
+      downSender = sender;
+      if (key == Qt::Key_Left) key = 0;
+    };
+    box->OnKeyPress = [&](QObject* sender, QChar& c) {
+      pressSender = sender;
+      if (c == QLatin1Char('x')) c = QChar();
+      if (c == QLatin1Char('q')) c = QLatin1Char('Q');
+    };
+    QTest::keyClicks(box->Edit(), QStringLiteral("axbq"));
+    QCOMPARE(box->Text(), QStringLiteral("abQ"));
+    QCOMPARE(downSender, box);
+    QCOMPARE(pressSender, box);
+    QTest::keyClick(box->Edit(), Qt::Key_Left);
+    QCOMPARE(box->Edit()->cursorPosition(), 3);
+    box->SetText(QString());
+    QCOMPARE(box->Text(), QString());
+  }
+
+  // ---- the find dialog ----
+
+  void dialogLayoutAndBookLists() {
+    find_->ShowDialog();
+    QVERIFY(QTest::qWaitForWindowActive(find_.get()));
+    QCOMPARE(find_->windowTitle(), QStringLiteral("Поиск"));
+    QCOMPARE(find_->E->title(), QStringLiteral("Искать текст"));
+    QCOMPARE(find_->E->size(), QSize(253, 42));
+    QCOMPARE(find_->E->Edit()->width(), 243);
+    QCOMPARE(find_->B1->text(), QStringLiteral("Найти"));
+    QVERIFY(find_->B1->isDefault());
+    QCOMPARE(find_->B2->text(), QStringLiteral("Отмена"));
+    QCOMPARE(find_->CB1->text(), QStringLiteral("С учётом регистра"));
+    for (QComboBox* books : {find_->Ot_, find_->Do_}) {
+      QCOMPARE(books->count(), 77);
+      QCOMPARE(books->itemText(0), QStringLiteral("Быт."));
+      QCOMPARE(books->itemText(76), QStringLiteral("Откр."));
+    }
+    QCOMPARE(QApplication::focusWidget(), find_->E->Edit());
+    // The mouse over the field's caption puts the caret back into the field.
+    find_->B2->setFocus();
+    QMouseEvent move(QEvent::MouseMove, QPointF(120, 4), find_->E->mapToGlobal(QPointF(120, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(find_->E, &move);
+    QCOMPARE(QApplication::focusWidget(), find_->E->Edit());
+    find_->B2Click();
+    QVERIFY(find_->isHidden());
+  }
+
+  void foldOutPanelSetsTheWindowHeight() {
+    find_->ShowDialog();
+    QCOMPARE(find_->WindowHeight(), 110);
+    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    QCOMPARE(find_->WindowHeight(), 148);
+    QVERIFY(find_->P2->isVisible() && find_->GB->isVisible());
+    QCOMPARE(find_->B3->text(), QStringLiteral("<<"));
+    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    QCOMPARE(find_->WindowHeight(), 110);
+    QVERIFY(find_->P2->isHidden() && find_->GB->isHidden());
+    QCOMPARE(find_->B3->text(), QStringLiteral(">>"));
+  }
+
+  void caseBoxFollowsTheCommentaryWindow() {
+    const struct {
+      bool commentaryOpen, before, ticked, enabled;
+    } cases[] = {{false, true, false, true}, {false, false, false, true}, {true, false, true, false}};
+    for (const auto& c : cases) {
+      find_->hide();
+      tolkov_->setVisible(c.commentaryOpen);
+      find_->CB1->setChecked(c.before);
+      find_->CB1->setEnabled(true);
+      find_->ShowDialog();
+      QCOMPARE(find_->CB1->isChecked(), c.ticked);
+      QCOMPARE(find_->CB1->isEnabled(), c.enabled);
+    }
+    // With the main window hidden, the box is left as it is.
+    find_->hide();
+    tolkov_->hide();
+    main_->hide();
+    find_->CB1->setChecked(true);
+    find_->CB1->setEnabled(false);
+    find_->ShowDialog();
+    QVERIFY(find_->CB1->isChecked());
+    QVERIFY(!find_->CB1->isEnabled());
+    main_->show();
+    find_->CB1->setEnabled(true);
+  }
+
+  void refusedTextsStartNoSearch() {
+    const struct {
+      const char* text;
+      bool searched;
+    } cases[] = {{"Б", false},     {"Гл", false},    {" гл. ", false}, {"Пс", false},  {"ПС.", false},
+                 {"3 Цар", false}, {" 3 Цар", true}, {"Бог", true},    {" пс.1", true}};
+    Dialogs::TestAnswers answers;
+    for (const auto& c : cases) {
+      list_->hide();
+      list_->setWindowTitle(QStringLiteral("-"));
+      find_->E->SetText(Q(c.text));
+      find_->B1Click();
+      QCOMPARE(list_->isVisible(), c.searched);
+      QCOMPARE(list_->windowTitle() != QStringLiteral("-"), c.searched);
+    }
+    QVERIFY(answers.shown().empty());
+  }
+
+  void listLinesNameBookChapterAndVerse() {
+    const BibleText& text = state_->text;
+    const struct {
+      int book, chapter, verse;
+      const char* line;
+    } cases[] = {{1, 3, 12, "Быт. 3   :12"},
+                 {22, 118, 105, "Пс. 118 :105"},
+                 {BookByAbbrev("1 Кор."), 13, 4, "1 Кор. 13  :4"}};
+    for (const auto& c : cases) {
+      const int32_t start = LocateJump(text, ChapterTarget(c.book, c.chapter, c.verse))->p2;
+      const int32_t end = text.LineEnd(text.LineOf(start));
+      Search(Cp1251ToUtf8(WordOfVerse(text, start)), true, c.book - 1, c.book - 1);
+      int row = -1;
+      for (int i = 0; i < state_->search.Count() && row < 0; ++i) {
+        const int32_t p = state_->search.FoundPlaces[static_cast<std::size_t>(i)];
+        if (p >= start && p < end) row = i;
+      }
+      QVERIFY(row >= 0);
+      QCOMPARE(LineOf(row), Q(c.line));
+    }
+    // The first characters of a book's header line.
+    const std::string_view header = text.Bytes().substr(static_cast<std::size_t>(BookStarts[0]) + 2, 5);
+    Search(Cp1251ToUtf8(header), true, 0, 0);
+    QVERIFY(state_->search.Count() >= 1);
+    QCOMPARE(LineOf(0), QStringLiteral("Быт. :"));
+  }
+
+  void fullTableKeepsItsLinesAndSays() {
+    Dialogs::TestAnswers answers;
+    Search("и ", false, -1, -1);
+    QCOMPARE(answers.Texts(), QStringList{Q(kSearchIncompleteMessage)});
+    QCOMPARE(list_->windowTitle(), QStringLiteral("32737 совпадений"));
+    QCOMPARE(list_->LB->model()->rowCount(), 32737);
+    list_->LB->setCurrentIndex(list_->LB->model()->index(32736, 0));
+    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[32736]);
+  }
+
+  void rangesLimitTheSearch() {
+    const struct {
+      int from, to;
+      const char* caption;
+    } reversed = {76, 0, "0 совпадений"};
+    Search("Бог", true, reversed.from, reversed.to);
+    QCOMPARE(list_->windowTitle(), Q(reversed.caption));
+    QCOMPARE(list_->LB->model()->rowCount(), 0);
+    // The four Gospels, chosen with the panel folded away again.
+    find_->ShowDialog();
+    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    const int matthew = BookByAbbrev("Мф.") - 1, john = BookByAbbrev("Ин.") - 1;
+    find_->Ot_->setCurrentIndex(matthew);
+    find_->Do_->setCurrentIndex(john);
+    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    find_->E->SetText(QStringLiteral("Иисус"));
+    find_->B1Click();
+    QVERIFY(state_->search.Count() > 0);
+    for (int32_t p : state_->search.FoundPlaces) {
+      QVERIFY(p >= BookStarts[static_cast<std::size_t>(matthew)] &&
+              p < BookStarts[static_cast<std::size_t>(john) + 1]);
+    }
+    // Characters outside the code page find nothing, not a "?".
+    Search("Б\xF0\x9F\x98\x80?", true, -1, -1);
+    QCOMPARE(list_->windowTitle(), QStringLiteral("0 совпадений"));
+  }
+
+  void listWindowStandsAtTheMainWindowsLeftAndBottom() {
+    Search("Бог", true, -1, -1);
+    const QRect main = main_->frameGeometry();
+    QCOMPARE(list_->frameGeometry().topLeft(),
+             QPoint(main.left(), main.height() - list_->frameGeometry().height()));
+  }
+
+  void openingAPlaceMarksItAndTakesTheOldMarkOff() {
+    Search("бог", false, -1, -1);
+    RichPane& r = *main_->r;
+    const BibleSearch& s = state_->search;
+    const QString before = r.document()->toPlainText();
+    Open(2);
+    const int32_t third = s.FoundPlaces[2];
+    QCOMPARE(r.SelStart(), third);
+    QCOMPARE(r.SelEnd(), third + 3);
+    QCOMPARE(r.TopLineStart(), r.LineOf(third).start);
+    for (int32_t p = third; p < third + 3; ++p) QVERIFY(Marked(FormatAt(r, p)));
+    QVERIFY(!Marked(FormatAt(r, third + 3)));
+    QVERIFY(!Marked(FormatAt(r, third - 1)));
+    QCOMPARE(state_->statusPanels[0], std::string(BookAbbrevs[BookAt(third, state_->text.TextLength()) - 1]));
+    // The letters stay as they stand in the text.
+    QCOMPARE(r.document()->toPlainText(), before);
+
+    // A text colour chosen after the mark: taking the mark off gives the
+    // place the look of the text around it.
+    QPalette colours = r.palette();
+    colours.setColor(QPalette::Text, QColor(0, 128, 0));
+    r.setPalette(colours);
+    Open(3);
+    const QTextCharFormat around = FormatAt(r, third - 1);
+    for (int32_t p = third; p < third + 3; ++p) QCOMPARE(FormatAt(r, p), around);
+    for (int32_t p = s.FoundPlaces[3]; p < s.FoundPlaces[3] + 3; ++p) QVERIFY(Marked(FormatAt(r, p)));
+    // The same line twice leaves one marked place.
+    Open(3);
+    QCOMPARE(list_->HighlightPlace, s.FoundPlaces[3]);
+    QVERIFY(Marked(FormatAt(r, s.FoundPlaces[3])));
+    QCOMPARE(FormatAt(r, third), around);
+  }
+
+  void markShowsThroughWhileTheListHasTheFocus() {
+    Search("Бог", true, -1, -1);
+    list_->activateWindow();
+    Open(5);
+    QVERIFY(!main_->r->hasFocus());
+    const QImage shot = main_->r->viewport()->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+      }
+    }
+    QVERIFY(red > 10);
+  }
+
+  void keyboardAndMouseOpenPlaces() {
+    Search("Бог", true, -1, -1);
+    list_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list_.get()));
+    Open(0);
+    QVERIFY(list_->LB->hasFocus());
+    QTest::keyClick(list_->LB, Qt::Key_Down);
+    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[1]);
+    QTest::keyClick(list_->LB, Qt::Key_End);
+    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces.back());
+    const QRect third = list_->LB->visualRect(list_->LB->model()->index(state_->search.Count() - 3, 0));
+    QTest::mouseClick(list_->LB->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[state_->search.FoundPlaces.size() - 3]);
+  }
+
+  void backReturnsToThePlaceBeforeTheOpening() {
+    main_->ScrollToPlace(BookStarts[10], BookStarts[10]);
+    main_->RecordJump();
+    Search("Бог", true, -1, -1);
+    Open(7);
+    QCOMPARE(main_->r->SelStart(), state_->search.FoundPlaces[7]);
+    main_->UndoClick();
+    QCOMPARE(main_->r->SelStart(), BookStarts[10]);
+  }
+
+  // ---- the commentary search ----
+
+  void commentarySearchFindsOnAndAsks() {
+    Dialogs::TestAnswers answers;
+    tolkov_->ReadTolk(QStringLiteral("t"), "alpha beta Alpha alpha", QColor(Qt::white));
+    CommentaryPane* pane = tolkov_->TolR();
+    QTextCursor caret(pane->document());
+    caret.setPosition(12);  // no selection: the search starts at the beginning anyway
+    pane->setTextCursor(caret);
+    find_->ShowDialog();
+    QVERIFY(find_->CB1->isChecked());
+    find_->E->SetText(QStringLiteral("alpha"));
+    const struct {
+      int start;  // -1: not found
+    } steps[] = {{0}, {17}};
+    for (const auto& step : steps) {
+      find_->B1Click();
+      QCOMPARE(pane->textCursor().selectionStart(), step.start);
+      QCOMPARE(pane->textCursor().selectionEnd(), step.start + 5);
+      QCOMPARE(find_->B1->text(), QStringLiteral("Найти далее"));
+    }
+    answers.QueueOk();
+    find_->B1Click();
+    QCOMPARE(answers.Texts(), QStringList{QStringLiteral("Текст \"alpha\" не найден. Продолжить диалог?")});
+    QVERIFY(find_->isVisible());
+    QCOMPARE(pane->textCursor().selectionStart(), 17);
+    answers.QueueCancel();
+    find_->B1Click();
+    QCOMPARE(answers.shown().size(), std::size_t{2});
+    QVERIFY(find_->isHidden());
+    // Shown again, the button reads "Найти" once more.
+    find_->ShowDialog();
+    QCOMPARE(find_->B1->text(), QStringLiteral("Найти"));
+  }
+
+  void commentaryOpenersShowTheDialog() {
+    tolkov_->show();
+    tolkov_->N1()->trigger();
+    QVERIFY(find_->isVisible());
+    find_->B1->setText(QStringLiteral("Найти далее"));
+    state_->caret.CaretWord = "слово";
+    main_->Search()->FindWordClick();
+    QCOMPARE(find_->E->Text(), QStringLiteral("слово"));
+    QCOMPARE(find_->B1->text(), QStringLiteral("Найти далее"));  // already open: not shown anew
+    find_->hide();
+    main_->ToolButton1->click();
+    QVERIFY(find_->isVisible());
+    find_->hide();
+    main_->Find->trigger();
+    QVERIFY(find_->isVisible());
+  }
+
+ private:
+  void Search(const std::string& utf8, bool matchCase, int from, int to) {
+    find_->E->SetText(Q(utf8));
+    find_->CB1->setChecked(matchCase);
+    find_->Ot_->setCurrentIndex(from);
+    find_->Do_->setCurrentIndex(to);
+    find_->B1Click();
+  }
+  QString LineOf(int row) const { return list_->LB->model()->index(row, 0).data().toString(); }
+  // As the keyboard opens a line; the line already chosen opens again as a click does.
+  void Open(int row) {
+    const QModelIndex line = list_->LB->model()->index(row, 0);
+    if (list_->LB->currentIndex() == line) {
+      list_->LBClick();
+    } else {
+      list_->LB->setCurrentIndex(line);
+    }
+  }
+
+  std::unique_ptr<ReaderState> state_;
+  std::unique_ptr<TMainForm> main_;
+  std::unique_ptr<TFindForm> find_;
+  std::unique_ptr<TListForm> list_;
+  std::unique_ptr<TTolkovForm> tolkov_;
+};
+
+QTEST_MAIN(SearchFormsTest)
+#include "SearchFormsTest.moc"
