@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -63,6 +64,24 @@ int main(int argc, char** argv) {
     const double walk = MedianMicros(
         runs, [] {}, [&] { tracker.ShowPlace(text, lines, place.caret); });
     std::printf("%-40s median %8.1f us\n", "  of which the line walk in the pane", walk);
+  }
+  // The parallel list on: each place display looks the verse up and fills
+  // the list. Two verses in turn, so the list changes every time.
+  {
+    const int32_t a = LocateJump(text, ChapterTarget(1, 1, 1))->p2 + 5;
+    const int32_t b = LocateJump(text, ChapterTarget(43, 3, 5))->p2 + 5;
+    bool flip = false;
+    const auto step = [&] {
+      flip = !flip;
+      form.r->SetSelection(flip ? a : b, flip ? a : b);
+    };
+    const double off = MedianMicros(runs, step, [&] { form.ShowPlace(); });
+    form.ParalBut->click();
+    const double on = MedianMicros(runs, step, [&] { form.ShowPlace(); });
+    form.ParalBut->click();
+    std::printf("%-40s median %8.1f us\n", "ShowPlace, parallel list off", off);
+    std::printf("%-40s median %8.1f us  (goal within 2x of off, ratio %.2f)\n", "ShowPlace, parallel list on",
+                on, on / off);
   }
   const int32_t rev21 = LocateJump(text, ChapterTarget(77, 21, 1))->p2;
   const double jump = MedianMicros(

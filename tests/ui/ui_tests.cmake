@@ -14,3 +14,4 @@ add_ui_test(ui_goto_form ui/GotoFormTest.cpp)
 add_test(NAME gui_smoke
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/gui/smoke.sh" "$<TARGET_FILE:ormenta>" "${CMAKE_BINARY_DIR}/artifacts")
 set_tests_properties(gui_smoke PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+add_ui_test(ui_parallel_list ui/ParallelListTest.cpp)

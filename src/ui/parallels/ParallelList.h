@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 
 class QListWidget;
 class QToolButton;
@@ -7,24 +8,43 @@ namespace ormenta {
 
 struct ReaderState;
 class Navigator;
+class RichPane;
 
-// The list of places parallel to the verse at the caret, under the tree.
-class ParallelList {
+// The list of places parallel to the verse at the caret, under the tree:
+// switched on and off by ParalBut, rebuilt at each place display while on,
+// and a jump to each place without moving the place it belongs to.
+class ParallelList : public QObject {
+  Q_OBJECT
+
  public:
-  ParallelList(QListWidget* prl, QToolButton* paralBut, ReaderState& state, Navigator& navigator)
-      : Prl(prl), ParalBut(paralBut), state_(state), navigator_(navigator) {}
+  ParallelList(QListWidget* prl, QToolButton* paralBut, RichPane* pane, ReaderState& state,
+               Navigator& navigator);
 
   // Takes the parallel-passage text from the program's resources.
-  void LoadParallText() {}
-  // After a complete place display: rebuilds the list while it is switched on.
-  void FollowPlace(int /*book*/) {}
+  void LoadParallText();
+  // After a complete place display: rebuilds the list while it is on.
+  void FollowPlace(int book);
 
-  QListWidget* Prl;
-  QToolButton* ParalBut;
+  // Whether the list is switched on; setting it to the other state is one
+  // click of ParalBut (the data files use this at start).
+  bool Shown() const { return ParallelsOn; }
+  void SetShown(bool on);
+
+  QListWidget* const Prl;
+  QToolButton* const ParalBut;
+  bool ParallelsOn = false;
+
+ public slots:
+  void ParalButClick();
+  void PrlClick();
+  void GotoParallel(int index);
 
  private:
-  [[maybe_unused]] ReaderState& state_;
-  [[maybe_unused]] Navigator& navigator_;
+  void ShowEntries();
+
+  RichPane* const r_;
+  ReaderState& state_;
+  Navigator& navigator_;
 };
 
 }  // namespace ormenta

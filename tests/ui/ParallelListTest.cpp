@@ -1,0 +1,161 @@
+// The parallel-passage list in the main window: switched on, it follows the
+// verse at the caret; its rows jump without moving the place they belong to.
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/ReaderState.h"
+#include "core/text/BookCatalogue.h"
+#include "fixtures/RealText.h"
+#include "platform/RichPane.h"
+#include "ui/app/TMainForm.h"
+
+using namespace ormenta;
+
+namespace {
+
+int32_t VerseLine(int book, int chapter, int verse) {
+  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
+  return at ? at->p2 : -1;
+}
+
+}  // namespace
+
+class ParallelListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The data files are read and written in the current directory: a fresh
+  // one for each run, so nothing left by another test is read.
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(QDir::setCurrent(folder_.path()));
+  }
+  void init() {
+    state_ = std::make_unique<ReaderState>();
+    form_ = std::make_unique<TMainForm>(*state_, nullptr);
+    form_->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_.reset();
+    state_.reset();
+  }
+
+  void switchedOnItFollowsTheCaret() {
+    QVERIFY(form_->Prl->isHidden());
+    QVERIFY(form_->ParalBut->isCheckable());
+    PlaceCaret(VerseLine(1, 1, 3) + 5);
+    QTest::mouseClick(form_->ParalBut, Qt::LeftButton);
+    QVERIFY(form_->ParalBut->isChecked());
+    QVERIFY(form_->Prl->isVisible());
+    QCOMPARE(form_->Prl->palette().color(QPalette::Base), form_->r->palette().color(QPalette::Base));
+    const QStringList genesis13 = Rows();
+    QVERIFY(genesis13.size() > 2);
+    QCOMPARE(genesis13.last(), QStringLiteral("вернуться к Быт.1:3"));
+    QCOMPARE(form_->Prl->currentRow(), -1);
+    // A key moves the caret into the next verse: its list.
+    form_->r->setFocus();
+    QTest::keyClick(form_->r, Qt::Key_Down);
+    QCOMPARE(Rows().last(), QStringLiteral("вернуться к Быт.1:4"));
+    // A verse without parallels: an empty list.
+    PlaceCaret(VerseLine(27, 1, 1) + 4);
+    form_->ShowPlace();
+    QCOMPARE(form_->Prl->count(), 0);
+    // Off: hidden, the place shown afresh; on again: rebuilt for the caret.
+    PlaceCaret(VerseLine(1, 1, 3) + 5);
+    QTest::mouseClick(form_->ParalBut, Qt::LeftButton);
+    QVERIFY(form_->Prl->isHidden());
+    QVERIFY(!form_->ParalBut->isChecked());
+    QCOMPARE(Rows(), genesis13);  // the hidden list keeps what it had
+    QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.3"));
+    QTest::mouseClick(form_->ParalBut, Qt::LeftButton);
+    QCOMPARE(Rows(), genesis13);
+  }
+
+  void rowsJumpAndTheReturnRowComesBack() {
+    const int32_t start = VerseLine(1, 1, 3) + 5;
+    PlaceCaret(start);
+    QTest::mouseClick(form_->ParalBut, Qt::LeftButton);
+    const QStringList rows = Rows();
+    const int head = state_->history.HistoryHead;
+    ClickRow(0);
+    const ParallelJump first = *state_->parallels.GotoParallel(0);
+    QCOMPARE(form_->r->SelStart(), VerseLine(first.book, first.chapter, first.verse));
+    QCOMPARE(Panels(), QStringList({Q(first.panel0), QStringLiteral("Гл.%1").arg(first.chapter),
+                                    QStringLiteral("Ст.%1").arg(first.verse),
+                                    QStringLiteral("Просмотр параллельных мест для Быт.1:3")}));
+    QCOMPARE(form_->windowTitle(), Q(BookTitles[static_cast<std::size_t>(first.book - 1)]));
+    QCOMPARE(Rows(), rows);  // still the verse the user started from
+    QCOMPARE(int(state_->history.HistoryHead), head + 1);
+    // The place kept is still Genesis 1:3: the next chapter is Genesis 2.
+    QCOMPARE(state_->place.PlaceBook, std::string("Быт."));
+    // Arrow keys walk the rows, each jump recorded.
+    form_->Prl->setFocus();
+    QTest::keyClick(form_->Prl, Qt::Key_Down);
+    QCOMPARE(form_->Prl->currentRow(), 1);
+    QCOMPARE(int(state_->history.HistoryHead), head + 2);
+    // The return row: back to the verse, the note gone.
+    ClickRow(rows.size() - 1);
+    QCOMPARE(form_->r->SelStart(), VerseLine(1, 1, 3));
+    QCOMPARE(form_->SB[3]->text(), QString());
+    QCOMPARE(int(state_->history.HistoryHead), head + 3);
+    // Back runs the place display, which rebuilds the list there.
+    QTest::mouseClick(form_->Undo, Qt::LeftButton);
+    QCOMPARE(form_->Prl->currentRow(), -1);
+  }
+
+  void nextChapterAfterAJumpGoesByTheKeptPlace() {
+    PlaceCaret(VerseLine(1, 1, 3) + 5);
+    QTest::mouseClick(form_->ParalBut, Qt::LeftButton);
+    ClickRow(0);
+    QTest::mouseClick(form_->ToolButton4, Qt::LeftButton);
+    QCOMPARE(form_->r->SelStart(), VerseLine(1, 2, 1));
+  }
+
+  // The data files switch the list on before the text is loaded.
+  void switchedOnBeforeTheTextListsOnFirstShowing() {
+    ReaderState state;
+    TMainForm form(state, nullptr);
+    QCOMPARE(form.Prl->count(), 0);
+    form.ParalBut->click();
+    form.ScrollToPlace(VerseLine(1, 1, 3), VerseLine(1, 1, 3));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.Prl->count() > 2);
+  }
+
+ private:
+  static QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  }
+  void PlaceCaret(int32_t at) {
+    form_->ScrollToPlace(at, at);
+    form_->ShowPlace();
+  }
+  void ClickRow(int row) {
+    QListWidget* list = form_->Prl;
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+  QStringList Rows() const {
+    QStringList rows;
+    for (int i = 0; i < form_->Prl->count(); ++i) rows << form_->Prl->item(i)->text();
+    return rows;
+  }
+  QStringList Panels() const {
+    QStringList texts;
+    for (QLabel* panel : form_->SB) texts << panel->text();
+    return texts;
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<ReaderState> state_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+QTEST_MAIN(ParallelListTest)
+#include "ParallelListTest.moc"
