@@ -6,10 +6,14 @@ namespace ormenta {
 
 // Colours are stored as 0x00BBGGRR, or 0x80000000 plus the index of a colour
 // of the desktop scheme; the latter follow the desktop's palette.
+inline constexpr uint32_t kSystemColorBit = 0x80000000;
 inline constexpr uint32_t kColor3DLight = 0x80000016;
 inline constexpr uint32_t kColorWindowText = 0x80000008;
 inline constexpr uint32_t kColorInfoBk = 0x80000018;
 
+// The colour a value stands for now; scheme colours follow the desktop.
 QColor ToQColor(uint32_t value);
+// A plain colour's value, 0x00BBGGRR.
+uint32_t FromQColor(const QColor& color);
 
 }  // namespace ormenta

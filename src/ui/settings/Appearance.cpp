@@ -1,0 +1,123 @@
+#include "ui/settings/Appearance.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "core/ReaderState.h"
+#include "core/settings/ColorValues.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "platform/SystemColors.h"
+#include "ui/app/Navigator.h"
+
+namespace ormenta {
+namespace {
+
+void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+Appearance::Appearance(RichPane* r, QTreeWidget* t, QListWidget* prl, QComboBox* fontSize, QMenu* popupMenu4,
+                       QWidget* dialogParent, ReaderState& state, Navigator& navigator)
+    : QObject(),
+      r_(r),
+      t_(t),
+      prl_(prl),
+      fontSize_(fontSize),
+      dialogParent_(dialogParent),
+      state_(state),
+      navigator_(navigator),
+      paneColor_(kStartPaneColor) {
+  // The box shows any number but takes no typing, pasting or dropping: its
+  // text changes only when one of its items is chosen.
+  if (QLineEdit* edit = fontSize_->lineEdit()) {
+    edit->setReadOnly(true);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setAcceptDrops(false);
+  }
+  // The list's own choice agrees with the text, so that a step with the
+  // arrow keys goes from the size shown.
+  SetSizeText(SizeNumber());
+  connect(fontSize_, &QComboBox::activated, this, &Appearance::FontSizeChange);
+  for (QAction* item : popupMenu4->actions()) {
+    if (item->objectName() == QStringLiteral("N3"))
+      connect(item, &QAction::triggered, this, &Appearance::N3Click);
+    if (item->objectName() == QStringLiteral("N10"))
+      connect(item, &QAction::triggered, this, &Appearance::N10Click);
+  }
+}
+
+void Appearance::SetPaneColor(uint32_t value) {
+  paneColor_ = value;
+  const QColor color = ToQColor(value);
+  r_->SetBackgroundColor(color);
+  SetRole(t_, QPalette::Base, color);
+  SetRole(prl_, QPalette::Base, color);
+}
+
+void Appearance::SetListTextColor(uint32_t value) {
+  const QColor color = ToQColor(value);
+  SetRole(prl_, QPalette::Text, color);
+  SetRole(t_, QPalette::Text, color);
+}
+
+void Appearance::SetPaneTextColor(uint32_t value) {
+  r_->SetTextColor(ToQColor(value));
+}
+
+int Appearance::SizeNumber() const {
+  return fontSize_->currentText().toInt();
+}
+
+void Appearance::SetSizeText(int size) {
+  const QString text = QString::number(size);
+  const int item = fontSize_->findText(text);
+  if (item >= 0) fontSize_->setCurrentIndex(item);
+  fontSize_->setEditText(text);  // also a size the list does not hold
+}
+
+void Appearance::FontSizeChange() {
+  r_->hide();
+  navigator_.SetStatusPanel(3, "Идет форматирование текста");
+  QCoreApplication::processEvents();  // the hidden pane and the notice are painted first
+  if (const int points = SizeNumber(); points > 0) r_->SetFontPointSize(points);
+  r_->show();
+  r_->SetSelection(0, 0);
+  r_->viewport()->update();
+  navigator_.SetStatusPanel(3, std::string());
+}
+
+void Appearance::N3Click() {
+  const std::optional<QColor> color = Dialogs::ChooseColor(dialogParent_, dialogColor_);
+  if (!color) return;
+  dialogColor_ = *color;
+  const uint32_t value = FromQColor(*color);
+  paneColor_ = value;
+  r_->SetBackgroundColor(*color);
+  SetRole(prl_, QPalette::Base, *color);
+  SetRole(t_, QPalette::Base, *color);
+}
+
+void Appearance::N10Click() {
+  r_->setFocus();
+  const std::optional<QColor> color = Dialogs::ChooseColor(dialogParent_, dialogColor_);
+  if (!color) return;
+  dialogColor_ = *color;
+  t_->setFocus();
+  r_->SetTextColor(*color);
+  r_->SetSelection(0, 0);
+  SetRole(t_, QPalette::Text, *color);
+  SetRole(prl_, QPalette::Text, *color);
+  state_.settings.TextColor = FromQColor(*color);
+}
+
+}  // namespace ormenta

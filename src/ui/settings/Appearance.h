@@ -1,0 +1,60 @@
+#pragma once
+#include <QColor>
+#include <QObject>
+#include <cstdint>
+
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QTreeWidget;
+class QWidget;
+
+namespace ormenta {
+
+struct ReaderState;
+class Navigator;
+class RichPane;
+
+// The size of the scripture text and the colours shared by the pane, the
+// contents tree and the parallel list: the size box FontSize and the items
+// N3 ("Цвет фона") and N10 ("Цвет шрифта") of the settings button's menu.
+class Appearance : public QObject {
+  Q_OBJECT
+
+ public:
+  // Connects the size box and the menu items N3 and N10 of popupMenu4.
+  Appearance(RichPane* r, QTreeWidget* t, QListWidget* prl, QComboBox* fontSize, QMenu* popupMenu4,
+             QWidget* dialogParent, ReaderState& state, Navigator& navigator);
+
+  // The background of the pane, tree and list as the data files keep it.
+  uint32_t PaneColor() const { return paneColor_; }
+  void SetPaneColor(uint32_t value);
+  // Text colour of the tree and the list, and of the pane (its whole text).
+  void SetListTextColor(uint32_t value);
+  void SetPaneTextColor(uint32_t value);
+
+  // The number in the size box; the box's text as a decimal number.
+  int SizeNumber() const;
+  void SetSizeText(int size);
+
+  // The colour the dialog opens with: the one last chosen in it.
+  QColor DialogColor() const { return dialogColor_; }
+
+ public slots:
+  void FontSizeChange();
+  void N3Click();
+  void N10Click();
+
+ private:
+  RichPane* const r_;
+  QTreeWidget* const t_;
+  QListWidget* const prl_;
+  QComboBox* const fontSize_;
+  QWidget* const dialogParent_;
+  ReaderState& state_;
+  Navigator& navigator_;
+  uint32_t paneColor_;
+  QColor dialogColor_ = Qt::black;
+};
+
+}  // namespace ormenta

@@ -1,0 +1,91 @@
+#include "ui/settings/BookmarkTabs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "core/ReaderState.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "platform/TabStrip.h"
+#include "ui/app/Navigator.h"
+
+namespace ormenta {
+namespace {
+
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+BookmarkTabs::BookmarkTabs(TabStrip* zakl, QAction* zakladka, QAction* hideZakl, QMenu* popupMenu2,
+                           QToolButton* toolButton6, RichPane* r, QWidget* dialogParent, ReaderState& state,
+                           Navigator& navigator)
+    : QObject(), zakl_(zakl), r_(r), dialogParent_(dialogParent), state_(state), navigator_(navigator) {
+  connect(zakl_, &TabStrip::currentChanged, this, &BookmarkTabs::ZaklChange);
+  connect(zakl_, &TabStrip::pressed, this, [this](Qt::MouseButton button) { ZaklMouseDown(button); });
+  connect(zakladka, &QAction::triggered, this, &BookmarkTabs::ZakladkaClick);
+  connect(hideZakl, &QAction::triggered, this, &BookmarkTabs::HideZaklClick);
+  connect(toolButton6, &QToolButton::clicked, this, &BookmarkTabs::ToolButton6Click);
+  for (QAction* item : popupMenu2->actions()) {
+    if (item->objectName() == QStringLiteral("DelZakl")) {
+      connect(item, &QAction::triggered, this, &BookmarkTabs::DelZaklClick);
+    }
+  }
+}
+
+void BookmarkTabs::ShowBookmarks() {
+  zakl_->Clear();
+  for (const TBookmarkRecord& bookmark : state_.bookmarks.Records()) zakl_->AddTab(Q(bookmark.Caption));
+  zakl_->SetCurrentIndex(-1);
+}
+
+void BookmarkTabs::ZakladkaClick() {
+  zakl_->show();
+  // On a book's title line the chapter panel is empty; the verse then goes
+  // too, for this caption and until the place is worked out again.
+  if (state_.statusPanels[1].empty()) state_.place.PlaceVerse.clear();
+  const std::string caption =
+      BookmarkCaption(state_.place.PlaceBook, state_.place.PlaceChapter, state_.place.PlaceVerse);
+  zakl_->AddTab(Q(caption));
+  const int index = state_.bookmarks.Add(state_.ClickPosition, caption);
+  zakl_->SetCurrentIndex(index);  // the program's own choice opens nothing
+}
+
+void BookmarkTabs::ZaklChange() {
+  // A single tab is opened by the press itself (ZaklMouseDown).
+  if (zakl_->Count() != 1) OpenBookmark();
+}
+
+void BookmarkTabs::ZaklMouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton && zakl_->Count() == 1) OpenBookmark();
+}
+
+void BookmarkTabs::OpenBookmark() {
+  const std::optional<int32_t> p = state_.bookmarks.PositionOfTab(zakl_->CurrentIndex());
+  if (!p) return;
+  r_->setFocus();
+  navigator_.ScrollToPlace(*p, *p + 1);
+  navigator_.ShowPlace();
+}
+
+void BookmarkTabs::DelZaklClick() {
+  const int index = zakl_->CurrentIndex();
+  if (index < 0) {
+    Dialogs::ShowMessage(dialogParent_, QStringLiteral("Необходимо прежде выбрать закладку"));
+    return;
+  }
+  state_.bookmarks.Delete(index);
+  zakl_->RemoveTab(index);
+}
+
+void BookmarkTabs::HideZaklClick() {
+  zakl_->setVisible(zakl_->isHidden());
+}
+
+void BookmarkTabs::ToolButton6Click() {
+  HideZaklClick();
+}
+
+}  // namespace ormenta

@@ -1,0 +1,187 @@
+// Font size and colours: the size box, the two colour items and the colours
+// of the desktop scheme.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "SettingsTestWindow.h"
+#include "core/navigation/ChapterSteps.h"
+#include "fixtures/RealText.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "platform/SystemColors.h"
+
+using namespace ormenta;
+using testing::SettingsTestWindow;
+
+namespace {
+
+int32_t VerseLine(int book, int chapter, int verse) {
+  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
+  return at ? at->p2 : -1;
+}
+
+QColor Role(QWidget* w, QPalette::ColorRole role) {
+  return w->palette().color(role);
+}
+
+}  // namespace
+
+class AppearanceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<SettingsTestWindow>();
+    QVERIFY(window_->Open());
+    f_ = window_->form.get();
+    f_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f_));
+  }
+  void cleanup() { window_.reset(); }
+
+  void choosingASizeReformatsAndPutsTheCaretAtTheStart() {
+    const int32_t p = VerseLine(51, 5, 3) + 3;
+    f_->ScrollToPlace(p, p);
+    f_->ShowPlace();
+    const QStringList placeBefore = {f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text()};
+    // What the screen shows while the work runs.
+    bool paneHidden = false;
+    QString notice;
+    QTimer::singleShot(0, f_, [&] {
+      paneHidden = f_->r->isHidden();
+      notice = f_->SB[3]->text();
+    });
+    f_->FontSize->setFocus();
+    QTest::keyClick(f_->FontSize, Qt::Key_Down);  // "9" to "10"
+    QVERIFY(paneHidden);
+    QCOMPARE(notice, QStringLiteral("Идет форматирование текста"));
+    QCOMPARE(f_->FontSize->currentText(), QStringLiteral("10"));
+    QCOMPARE(f_->r->font().pointSize(), 10);
+    QVERIFY(f_->r->isVisible());
+    QCOMPARE(f_->r->SelStart(), 0);
+    QCOMPARE(f_->r->SelEnd(), 0);
+    QCOMPARE(f_->SB[3]->text(), QString());
+    // The place panels keep the place from before until the caret moves.
+    QCOMPARE(QStringList({f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text()}), placeBefore);
+  }
+
+  void theSizeBoxTakesNoTyping() {
+    struct Case {
+      const char* what;
+      std::function<void(QComboBox*)> act;
+    } cases[] = {
+        {"digits", [](QComboBox* box) { QTest::keyClicks(box, QStringLiteral("12")); }},
+        {"letters", [](QComboBox* box) { QTest::keyClicks(box->lineEdit(), QStringLiteral("abc")); }},
+        {"backspace",
+         [](QComboBox* box) {
+           QTest::keyClick(box->lineEdit(), Qt::Key_End);
+           QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+         }},
+        {"paste",
+         [](QComboBox* box) {
+           QGuiApplication::clipboard()->setText(QStringLiteral("14"));
+           QGuiApplication::clipboard()->setText(QStringLiteral("15"), QClipboard::Selection);
+           QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+           QTest::keyClick(box->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
+           QTest::mouseClick(box->lineEdit(), Qt::MiddleButton);
+         }},
+    };
+    for (const Case& c : cases) {
+      f_->FontSize->setFocus();
+      c.act(f_->FontSize);
+      QVERIFY2(f_->FontSize->currentText() == QStringLiteral("9"), c.what);
+      QVERIFY2(f_->r->font().pointSize() == 9, c.what);
+    }
+  }
+
+  void backgroundColour() {
+    Dialogs::TestAnswers answers;
+    answers.QueueColorCancel();
+    f_->PopupMenu4->actions().at(0)->trigger();  // cancelled: nothing changes
+    QCOMPARE(Role(f_->r, QPalette::Base), ToQColor(0x80000016));
+    answers.QueueColor(QColor(10, 20, 30));
+    f_->Prl->hide();
+    f_->PopupMenu4->actions().at(0)->trigger();
+    for (QWidget* w :
+         {static_cast<QWidget*>(f_->r), static_cast<QWidget*>(f_->T), static_cast<QWidget*>(f_->Prl)})
+      QCOMPARE(Role(w, QPalette::Base), QColor(10, 20, 30));
+    QCOMPARE(f_->r->BackgroundColor(), QColor(10, 20, 30));
+    // The dialog opens with black the first time, then with the colour last chosen.
+    QCOMPARE(answers.shown().at(0).initial, QColor(Qt::black));
+    QCOMPARE(answers.shown().at(1).initial, QColor(Qt::black));
+    answers.QueueColorCancel();
+    f_->PopupMenu4->actions().at(1)->trigger();
+    QCOMPARE(answers.shown().at(2).initial, QColor(10, 20, 30));
+    // The list shown later shows the colour.
+    f_->ParalBut->click();
+    QCOMPARE(Role(f_->Prl, QPalette::Base), QColor(10, 20, 30));
+    window_->Close();
+    QCOMPARE(window_->Read("Settings.dat").substr(0, 4), std::string("\x0A\x14\x1E\x00", 4));
+  }
+
+  void textColour() {
+    const int32_t p = VerseLine(1, 1, 3) + 4;
+    f_->ScrollToPlace(p, p + 10);
+    Dialogs::TestAnswers answers;
+    answers.QueueColorCancel();
+    f_->T->setFocus();
+    f_->PopupMenu4->actions().at(1)->trigger();
+    // Cancelled: the pane took the focus first, nothing else changed.
+    QVERIFY(f_->r->hasFocus());
+    QCOMPARE(f_->r->SelEnd(), p + 10);
+    QCOMPARE(f_->r->TextColor(), ToQColor(0x80000008));
+    QCOMPARE(window_->state->settings.TextColor, 0u);
+
+    answers.QueueColor(QColor(200, 0, 100));
+    f_->PopupMenu4->actions().at(1)->trigger();
+    QVERIFY(f_->T->hasFocus());
+    QCOMPARE(f_->r->SelStart(), 0);
+    QCOMPARE(f_->r->SelEnd(), 0);
+    for (QWidget* w :
+         {static_cast<QWidget*>(f_->r), static_cast<QWidget*>(f_->T), static_cast<QWidget*>(f_->Prl)})
+      QCOMPARE(Role(w, QPalette::Text), QColor(200, 0, 100));
+    QCOMPARE(f_->r->TextColor(), QColor(200, 0, 100));
+    QCOMPARE(window_->state->settings.TextColor, 0x006400C8u);
+    window_->Close();
+    QCOMPARE(window_->Read("Settings.dat").substr(8, 4), std::string("\xC8\x00\x64\x00", 4));
+  }
+
+  void colourValues() {
+    const QPalette palette = QGuiApplication::palette();
+    struct Case {
+      uint32_t value;
+      QColor colour;
+    } cases[] = {
+        {0x000000FF, QColor(255, 0, 0)},
+        {0x00FF0000, QColor(0, 0, 255)},
+        {0x00123456, QColor(0x56, 0x34, 0x12)},
+        {0x00000000, QColor(0, 0, 0)},
+        {0x80000008, palette.color(QPalette::Active, QPalette::Text)},
+        {0x80000005, palette.color(QPalette::Active, QPalette::Base)},
+        {0x8000000F, palette.color(QPalette::Active, QPalette::Button)},
+        {0x8000000D, palette.color(QPalette::Active, QPalette::Highlight)},
+        {0x80000016, palette.color(QPalette::Active, QPalette::Window).darker(105)},
+        {0x80000018, palette.color(QPalette::Active, QPalette::ToolTipBase)},
+        {0x800000FF, palette.color(QPalette::Active, QPalette::Window)},  // unknown index
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(ToQColor(c.value), c.colour);
+      if ((c.value & 0x80000000u) == 0) QCOMPARE(FromQColor(c.colour), c.value);
+    }
+  }
+
+ private:
+  std::unique_ptr<SettingsTestWindow> window_;
+  TMainForm* f_ = nullptr;
+};
+
+QTEST_MAIN(AppearanceTest)
+#include "AppearanceTest.moc"

@@ -1,0 +1,341 @@
+// The bookmark tabs: setting, opening, deleting, showing and hiding, and the
+// tab strip they live in.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "SettingsTestWindow.h"
+#include "core/navigation/ChapterSteps.h"
+#include "core/text/BookCatalogue.h"
+#include "fixtures/RealText.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "platform/TabStrip.h"
+
+using namespace ormenta;
+using testing::operator""_q;
+using testing::BookmarkRecord;
+using testing::SettingsTestWindow;
+
+namespace {
+
+int32_t VerseLine(int book, int chapter, int verse) {
+  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
+  return at ? at->p2 : -1;
+}
+
+QStringList Captions(const TabStrip& strip) {
+  QStringList captions;
+  for (int i = 0; i < strip.Count(); ++i) captions << strip.Caption(i);
+  return captions;
+}
+
+// A press and release of a button at a point of the strip.
+void Press(TabStrip* strip, Qt::MouseButton button, const QPoint& at) {
+  QTest::mouseClick(strip, button, {}, at);
+}
+
+QPoint TabCentre(const TabStrip* strip, int index) {
+  return strip->TabRect(index).center();
+}
+
+// A point of the strip right of its last tab.
+QPoint EmptyPart(const TabStrip* strip) {
+  return {strip->TabRect(strip->Count() - 1).right() + 20, strip->TabHeight() / 2};
+}
+
+}  // namespace
+
+class BookmarkTabsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<SettingsTestWindow>();
+    places_ = {VerseLine(1, 1, 3), VerseLine(51, 5, 3), VerseLine(77, 22, 21)};
+  }
+  void cleanup() { window_.reset(); }
+
+  void settingABookmarkWhileTheStripIsHidden() {
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    Place(places_[0] + 5);
+    window_->state->ClickPosition = places_[0] + 5;
+    QVERIFY(f.Zakl->isHidden());
+    QSignalSpy changes(f.Zakl, &TabStrip::currentChanged);
+    f.Zakladka->trigger();
+    QVERIFY(f.Zakl->isVisible());
+    QCOMPARE(Captions(*f.Zakl), QStringList({"Быт. 1  :3"_q}));
+    QCOMPARE(f.Zakl->CurrentIndex(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(f.r->SelStart(), places_[0] + 5);  // the caret stays where it was
+    QCOMPARE(window_->state->bookmarks.Slot(1).Position, places_[0] + 5);
+    QCOMPARE(window_->state->bookmarks.NextBookmark(), 2);
+    // The same place again: a second tab with the same caption.
+    f.Zakladka->trigger();
+    QCOMPARE(Captions(*f.Zakl), QStringList({"Быт. 1  :3"_q, "Быт. 1  :3"_q}));
+    QCOMPARE(f.Zakl->CurrentIndex(), 1);
+  }
+
+  void aBookmarkOnATitleLineEndsWithTheColon() {
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    Place(VerseLine(1, 1, 3));
+    Place(BookStarts[1] + 2);  // the title line of the second book
+    QCOMPARE(f.SB[1]->text(), QString());
+    window_->state->ClickPosition = BookStarts[1] + 2;
+    f.Zakladka->trigger();
+    QVERIFY(f.Zakl->Caption(0).endsWith(QLatin1Char(':')));
+    QCOMPARE(window_->state->place.PlaceVerse, std::string());
+  }
+
+  void theTabRulesWithOneTab() {
+    Files({places_[1]});
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    f.Zakl->show();
+    QTest::qWait(20);
+    // No tab is current yet: a press on the empty part opens nothing.
+    Press(f.Zakl, Qt::LeftButton, EmptyPart(f.Zakl));
+    QCOMPARE(f.r->SelStart(), 0);
+    struct Step {
+      const char* what;
+      Qt::MouseButton button;
+      bool onTab;
+      bool opens;
+    } steps[] = {
+        {"left on the tab", Qt::LeftButton, true, true},
+        {"left on the current tab again", Qt::LeftButton, true, true},
+        {"left on the empty part", Qt::LeftButton, false, true},
+        {"middle on the tab", Qt::MiddleButton, true, true},
+        {"right on the tab", Qt::RightButton, true, false},
+    };
+    for (const Step& step : steps) {
+      Place(places_[0]);
+      Press(f.Zakl, step.button, step.onTab ? TabCentre(f.Zakl, 0) : EmptyPart(f.Zakl));
+      QVERIFY2(f.r->SelStart() == (step.opens ? places_[1] : places_[0]), step.what);
+      if (step.opens) {
+        QCOMPARE(f.r->SelEnd(), places_[1] + 1);  // one character selected
+        QCOMPARE(f.r->TopLineStart(), f.r->LineOf(places_[1]).start);
+        QCOMPARE(f.SB[2]->text(), QStringLiteral("Ст.3"));
+        QVERIFY(f.r->hasFocus());
+      }
+    }
+    QCOMPARE(int(window_->state->history.HistoryHead), 0);  // opening records nothing
+  }
+
+  void theTabRulesWithThreeTabs() {
+    Files(places_);
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    f.Zakl->show();
+    QTest::qWait(20);
+    struct Step {
+      const char* what;
+      Qt::MouseButton button;
+      int tab;  // -1: the empty part
+      int32_t caret;
+    } steps[] = {
+        {"a first tab opens", Qt::LeftButton, 1, places_[1]},
+        {"the current tab does nothing", Qt::LeftButton, 1, -1},
+        {"another tab opens", Qt::LeftButton, 2, places_[2]},
+        {"the empty part does nothing", Qt::LeftButton, -1, -1},
+        {"middle on another tab does nothing", Qt::MiddleButton, 0, -1},
+        {"right on another tab does nothing", Qt::RightButton, 0, -1},
+        {"back to the first", Qt::LeftButton, 0, places_[0]},
+    };
+    for (const Step& step : steps) {
+      Place(VerseLine(20, 2, 2));
+      const int32_t before = f.r->SelStart();
+      Press(f.Zakl, step.button, step.tab >= 0 ? TabCentre(f.Zakl, step.tab) : EmptyPart(f.Zakl));
+      QVERIFY2(f.r->SelStart() == (step.caret >= 0 ? step.caret : before), step.what);
+    }
+    QCOMPARE(f.Zakl->CurrentIndex(), 0);
+    // The keyboard changes the current tab too, and opens it.
+    f.Zakl->setFocus();
+    QTest::keyClick(f.Zakl, Qt::Key_Right);
+    QCOMPARE(f.Zakl->CurrentIndex(), 1);
+    QCOMPARE(f.r->SelStart(), places_[1]);
+  }
+
+  void deletingNeedsACurrentTab() {
+    Files(places_);
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    f.Zakl->show();
+    QTest::qWait(20);
+    Dialogs::TestAnswers answers;
+    DelZakl()->trigger();
+    QCOMPARE(answers.Texts(), QStringList({"Необходимо прежде выбрать закладку"_q}));
+    QCOMPARE(f.Zakl->Count(), 3);
+    // The right press that opens the menu leaves the current tab as it is.
+    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 2));
+    Press(f.Zakl, Qt::RightButton, TabCentre(f.Zakl, 0));
+    DelZakl()->trigger();
+    QCOMPARE(answers.Texts().size(), 1);
+    QCOMPARE(f.Zakl->Count(), 2);
+    QCOMPARE(window_->state->bookmarks.Slot(1).Position, places_[0]);
+    QCOMPARE(window_->state->bookmarks.Slot(2).Position, places_[1]);
+    QCOMPARE(f.Zakl->CurrentIndex(), -1);
+  }
+
+  void deleteTheFirstOfThreeThenAddOne() {
+    Files(places_);
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    f.Zakl->show();
+    QTest::qWait(20);
+    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 0));
+    DelZakl()->trigger();
+    QCOMPARE(Captions(*f.Zakl), QStringList({"Мф. 5  :3"_q, "Откр. 22 :21"_q}));
+    QCOMPARE(f.Zakl->CurrentIndex(), -1);
+    QCOMPARE(window_->state->bookmarks.NextBookmark(), 3);
+    // The remaining tabs still open their own places.
+    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 1));
+    QCOMPARE(f.r->SelStart(), places_[2]);
+    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 0));
+    QCOMPARE(f.r->SelStart(), places_[1]);
+    // The next bookmark takes slot 3 and tab index 2.
+    Place(VerseLine(1, 1, 3));
+    window_->state->ClickPosition = VerseLine(1, 1, 3);
+    f.Zakladka->trigger();
+    QCOMPARE(f.Zakl->CurrentIndex(), 2);
+    QCOMPARE(window_->state->bookmarks.Slot(3).Position, VerseLine(1, 1, 3));
+    QCOMPARE(window_->state->bookmarks.NextBookmark(), 4);
+    window_->Close();
+    QCOMPARE(window_->Read("BibleBookmarks.dat"), BookmarkRecord(places_[1], "Мф. 5  :3") +
+                                                      BookmarkRecord(places_[2], "Откр. 22 :21") +
+                                                      BookmarkRecord(VerseLine(1, 1, 3), "Быт. 1  :3"));
+  }
+
+  // The pane's context menu opened from the keyboard: the bookmark takes the
+  // position of the last mouse press in the pane, not the caret's.
+  void keyboardMenuUsesTheLastMousePress() {
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    struct Case {
+      const char* what;
+      bool pressFirst;
+    } cases[] = {{"no press since start-up", false}, {"after a press", true}};
+    int32_t pressed = 0;
+    for (const Case& c : cases) {
+      Place(VerseLine(1, 1, 3));
+      if (c.pressFirst) {
+        const QPoint at = f.r->cursorRect().center();
+        QTest::mouseClick(f.r->viewport(), Qt::LeftButton, {}, at);
+        pressed = f.r->SelStart();
+        QVERIFY(pressed > 0);
+      }
+      QTest::keyClick(f.r, Qt::Key_PageDown);
+      QTest::keyClick(f.r, Qt::Key_Down);
+      QVERIFY(f.r->SelStart() != pressed);
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.r->cursorRect().center(),
+                                f.r->mapToGlobal(f.r->cursorRect().center()));
+      QApplication::sendEvent(f.r, &menuKey);
+      QVERIFY(f.PopupMenu1->isVisible());
+      f.Zakladka->trigger();
+      f.PopupMenu1->hide();
+      QVERIFY2(window_->state->bookmarks.Records().back().Position == pressed, c.what);
+    }
+  }
+
+  void showingAndHidingTheStrip() {
+    QVERIFY(Open());
+    TMainForm& f = *window_->form;
+    const int paneHeight = f.r->height();
+    struct Step {
+      const char* what;
+      bool byButton;
+      bool shown;
+      QString caption;
+    } steps[] = {
+        {"the button shows", true, true, "Скрыть закладки"_q},
+        {"the menu hides", false, false, "Показать закладки"_q},
+        {"the menu shows", false, true, "Скрыть закладки"_q},
+        {"the button hides", true, false, "Показать закладки"_q},
+    };
+    for (const Step& step : steps) {
+      if (step.byButton) {
+        f.ToolButton6->click();
+      } else {
+        f.HideZakl->trigger();
+      }
+      QTest::qWait(20);
+      QVERIFY2(f.Zakl->isVisible() == step.shown, step.what);
+      QCOMPARE(f.r->height(), step.shown ? paneHeight - f.Zakl->height() : paneHeight);
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.r->cursorRect().center(),
+                                f.r->mapToGlobal(f.r->cursorRect().center()));
+      QApplication::sendEvent(f.r, &menuKey);
+      QCOMPARE(f.HideZakl->text(), step.caption);
+      f.PopupMenu1->hide();
+    }
+  }
+
+  void theStripLooksAsItShould() {
+    TabStrip strip;
+    strip.setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    strip.resize(600, 24);
+    const QStringList captions = {"Быт. 1  :1"_q, "Откр. 22 :21"_q, "Мф. 5  :3"_q};
+    for (const QString& caption : captions) strip.AddTab(caption);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QCOMPARE(strip.CurrentIndex(), -1);
+    QVERIFY(!strip.font().bold());
+    for (int i = 0; i < strip.Count(); ++i) {
+      const QRect tab = strip.TabRect(i);
+      QCOMPARE(tab.height(), 17);
+      QCOMPARE(tab.top(), 0);
+      // The whole caption, not stretched to the strip's width.
+      QVERIFY(tab.width() > strip.fontMetrics().horizontalAdvance(captions[i]));
+      QVERIFY(tab.width() < strip.width() / 2);
+      QCOMPARE(strip.TabAt(tab.center()), i);
+    }
+    // Hot tracking.
+    QTest::mouseMove(&strip, strip.TabRect(1).center());
+    QCOMPARE(strip.HotIndex(), 1);
+    QTest::mouseMove(&strip, strip.TabRect(2).center());
+    QCOMPARE(strip.HotIndex(), 2);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&strip, &leave);
+    QCOMPARE(strip.HotIndex(), -1);
+    // The program's own choice is no change; a press on another tab is.
+    QSignalSpy changes(&strip, &TabStrip::currentChanged);
+    strip.SetCurrentIndex(1);
+    QCOMPARE(changes.count(), 0);
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.TabRect(1).center());
+    QCOMPARE(changes.count(), 0);
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.TabRect(2).center());
+    QCOMPARE(changes.count(), 1);
+    strip.RemoveTab(0);
+    QCOMPARE(strip.CurrentIndex(), -1);
+    // Many tabs: the strip scrolls them, the current one comes into sight.
+    for (int i = 0; i < 40; ++i) strip.AddTab(QStringLiteral("Вар. %1 :%2").arg(i).arg(i));
+    strip.SetCurrentIndex(strip.Count() - 1);
+    QVERIFY(strip.TabRect(strip.Count() - 1).isValid());
+    QVERIFY(strip.TabRect(strip.Count() - 1).right() < strip.width());
+  }
+
+ private:
+  bool Open() { return window_->Open(); }
+  void Files(const std::vector<int32_t>& positions) {
+    const char* captions[] = {"Быт. 1  :3", "Мф. 5  :3", "Откр. 22 :21"};
+    std::string bytes;
+    for (std::size_t i = 0; i < positions.size(); ++i) bytes += BookmarkRecord(positions[i], captions[i]);
+    window_->Write("BibleBookmarks.dat", bytes);
+  }
+  // Moves the caret as a jump does and names the place.
+  void Place(int32_t p) {
+    window_->form->ScrollToPlace(p, p);
+    window_->form->ShowPlace();
+  }
+  QAction* DelZakl() const { return window_->form->PopupMenu2->actions().at(0); }
+
+  std::unique_ptr<SettingsTestWindow> window_;
+  std::vector<int32_t> places_;
+};
+
+QTEST_MAIN(BookmarkTabsTest)
+#include "BookmarkTabsTest.moc"

@@ -1,0 +1,263 @@
+// The data files through the main window: what a start applies and what a
+// close writes, each run in a folder of its own.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "SettingsTestWindow.h"
+#include "core/navigation/ChapterSteps.h"
+#include "core/text/BookCatalogue.h"
+#include "fixtures/RealText.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "platform/SystemColors.h"
+#include "platform/TabStrip.h"
+
+using namespace ormenta;
+using testing::operator""_q;
+using testing::BookmarkRecord;
+using testing::SettingsBytes;
+using testing::SettingsTestWindow;
+
+namespace {
+
+constexpr uint32_t k3DLight = 0x80000016;
+constexpr uint32_t kWindowText = 0x80000008;
+
+int32_t VerseLine(int book, int chapter, int verse) {
+  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
+  return at ? at->p2 : -1;
+}
+
+QColor Base(QWidget* w) {
+  return w->palette().color(QPalette::Base);
+}
+QColor Text(QWidget* w) {
+  return w->palette().color(QPalette::Text);
+}
+
+}  // namespace
+
+class SettingsFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void freshStartThenCloseWritesTheStartValues() {
+    SettingsTestWindow w;
+    QVERIFY(w.Open());
+    QCOMPARE(w.form->FontSize->currentText(), QStringLiteral("9"));
+    QCOMPARE(w.form->r->font().pointSize(), 9);
+    QVERIFY(w.form->Zakl->isHidden());
+    QCOMPARE(w.form->Zakl->Count(), 0);
+    QCOMPARE(w.state->bookmarks.NextBookmark(), 1);
+    w.Close();
+    // Text colour 0: the start colour is kept in the window, not in the record.
+    QCOMPARE(w.Read("Settings.dat"), SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0));
+    QCOMPARE(w.Read("BibleBookmarks.dat"), std::string());
+  }
+
+  void settingsFileIsAppliedAndWrittenBack_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<bool>("parallelsOn");
+    QTest::addColumn<QColor>("pane");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QByteArray>("written");
+
+    const auto bytes = [](const std::string& s) {
+      return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    const QColor light = ToQColor(k3DLight);
+    const QColor windowText = ToQColor(kWindowText);
+    const int32_t p = VerseLine(51, 5, 3) + 4;
+    QTest::newRow("parallels 1 is on")
+        << bytes(SettingsBytes(k3DLight, 9, 1, 0, 0, 0, 0)) << "9"_q << true << light << QColor(Qt::black)
+        << bytes(SettingsBytes(k3DLight, 9, 1, 0, 0, 0, 0));
+    QTest::newRow("parallels 2 is off")
+        << bytes(SettingsBytes(k3DLight, 9, 2, 0, 0, 0, 0)) << "9"_q << false << light << QColor(Qt::black)
+        << bytes(SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0));
+    QTest::newRow("size 26") << bytes(SettingsBytes(k3DLight, 26, 0, 0, 0, kWindowText, 0)) << "26"_q << false
+                             << light << windowText
+                             << bytes(SettingsBytes(k3DLight, 26, 0, 0, 0, kWindowText, 0));
+    QTest::newRow("size 30, not in the list")
+        << bytes(SettingsBytes(k3DLight, 30, 0, 0, 0, 0, 0)) << "30"_q << false << light << QColor(Qt::black)
+        << bytes(SettingsBytes(k3DLight, 30, 0, 0, 0, 0, 0));
+    QTest::newRow("plain colours, reserved kept, caret")
+        << bytes(SettingsBytes(0x00FF0000, 12, 0, 0xAB, 0xCD, 0x000000FF, p)) << "12"_q << false
+        << QColor(0, 0, 255) << QColor(255, 0, 0)
+        << bytes(SettingsBytes(0x00FF0000, 12, 0, 0xAB, 0xCD, 0x000000FF, p));
+    QTest::newRow("size 0 reads as 9") << bytes(SettingsBytes(0x00C0FFFF, 0, 0, 0, 0, 0x00400000, 0)) << "9"_q
+                                       << false << QColor(0xFF, 0xFF, 0xC0) << QColor(0, 0, 0x40)
+                                       << bytes(SettingsBytes(0x00C0FFFF, 9, 0, 0, 0, 0x00400000, 0));
+    // Fields a short file does not hold keep the start values.
+    QTest::newRow("empty file") << QByteArray() << "9"_q << false << light << windowText
+                                << bytes(SettingsBytes(k3DLight, 9, 0, 0, 0, kWindowText, 0));
+    QTest::newRow("only the background")
+        << bytes(SettingsBytes(0x0000FF00, 0, 0, 0, 0, 0, 0).substr(0, 4)) << "9"_q << false
+        << QColor(0, 255, 0) << windowText << bytes(SettingsBytes(0x0000FF00, 9, 0, 0, 0, kWindowText, 0));
+  }
+  void settingsFileIsAppliedAndWrittenBack() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, sizeText);
+    QFETCH(bool, parallelsOn);
+    QFETCH(QColor, pane);
+    QFETCH(QColor, text);
+    QFETCH(QByteArray, written);
+    SettingsTestWindow w;
+    w.Write("Settings.dat", file.toStdString());
+    QVERIFY(w.Open());
+    TMainForm& f = *w.form;
+    QCOMPARE(f.FontSize->currentText(), sizeText);
+    QCOMPARE(f.r->font().pointSize(), sizeText.toInt());
+    QCOMPARE(f.ParalBut->isChecked(), parallelsOn);
+    QCOMPARE(f.Prl->isVisible(), parallelsOn);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(f.r), static_cast<QWidget*>(f.T), static_cast<QWidget*>(f.Prl)}) {
+      QCOMPARE(Base(widget), pane);
+      QCOMPARE(Text(widget), text);
+    }
+    QCOMPARE(f.r->TextColor(), text);
+    w.Close();
+    QCOMPARE(QByteArray::fromStdString(w.Read("Settings.dat")), written);
+  }
+
+  void caretPositionComesBackAtTheTopOfThePane() {
+    const int32_t p = VerseLine(51, 5, 3) + 4;
+    SettingsTestWindow w;
+    w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, p));
+    QVERIFY(w.Open());
+    TMainForm& f = *w.form;
+    QVERIFY(f.isMaximized());
+    QCOMPARE(f.r->SelStart(), p);
+    QCOMPARE(f.r->SelEnd(), p);
+    QCOMPARE(f.r->TopLineStart(), f.r->LineOf(p).start);
+    QCOMPARE(w.state->history.HistoryAt(0), p);
+    QCOMPARE(int(w.state->history.HistoryHead), 0);
+    QCOMPARE(f.SB[0]->text(), testing::Q(BookAbbrevs[50]));
+    QCOMPARE(f.SB[2]->text(), QStringLiteral("Ст.3"));
+    QVERIFY(f.r->hasFocus());
+    // The window manager may size the window again later: the place stays on top.
+    f.showNormal();
+    f.resize(700, 500);
+    QTest::qWait(50);
+    QCOMPARE(f.r->TopLineStart(), f.r->LineOf(p).start);
+    // Once the reader has moved, a resize leaves the pane alone.
+    QTest::keyClick(f.r, Qt::Key_Down);
+    const int32_t moved = f.r->SelStart();
+    f.resize(900, 600);
+    QTest::qWait(50);
+    QCOMPARE(f.r->SelStart(), moved);
+  }
+
+  void caretOutsideTheTextIsClamped() {
+    SettingsTestWindow w;
+    w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0x7FFFFFFF));
+    QVERIFY(w.Open());
+    // The end of the text; the pane puts the caret before the last line end.
+    const RichPane& r = *w.form->r;
+    QCOMPARE(w.state->history.HistoryAt(0), r.TextLength());
+    QCOMPARE(r.SelStart(), r.TextPosition(r.DocumentPosition(r.TextLength())));
+  }
+
+  void bookmarkFilesGiveTabs_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("520 bytes: two") << 520 << QStringList({"Быт. 1  :1"_q, "Мф. 5  :3"_q});
+    QTest::newRow("130 bytes: a half rounds to none") << 130 << QStringList();
+    QTest::newRow("390 bytes: one and a half rounds to two")
+        << 390 << QStringList({"Быт. 1  :1"_q, "Мф. 5  :3"_q});
+    QTest::newRow("empty file") << 0 << QStringList();
+  }
+  void bookmarkFilesGiveTabs() {
+    QFETCH(int, bytes);
+    QFETCH(QStringList, tabs);
+    const std::string all =
+        BookmarkRecord(0, "Быт. 1  :1") + BookmarkRecord(VerseLine(51, 5, 3), "Мф. 5  :3");
+    SettingsTestWindow w;
+    w.Write("BibleBookmarks.dat", all.substr(0, static_cast<std::size_t>(bytes)));
+    QVERIFY(w.Open());
+    TMainForm& f = *w.form;
+    QStringList shown;
+    for (int i = 0; i < f.Zakl->Count(); ++i) shown << f.Zakl->Caption(i);
+    QCOMPARE(shown, tabs);
+    QCOMPARE(w.state->bookmarks.NextBookmark(), tabs.size() + 1);
+    QCOMPARE(f.Zakl->CurrentIndex(), -1);
+    QVERIFY(f.Zakl->isHidden());  // the strip starts hidden whatever the file holds
+  }
+
+  void captionOf255CharactersRoundTrips() {
+    std::string caption;
+    for (int i = 0; i < 255; ++i) caption += i % 2 ? "Ж" : "я";
+    const std::string file = BookmarkRecord(1000, caption) + BookmarkRecord(2000, "Быт. 1  :1");
+    SettingsTestWindow w;
+    w.Write("BibleBookmarks.dat", file);
+    QVERIFY(w.Open());
+    QCOMPARE(w.form->Zakl->Caption(0).size(), 255);
+    QCOMPARE(w.form->Zakl->Caption(0), testing::Q(caption));
+    w.Close();
+    QCOMPARE(w.Read("BibleBookmarks.dat"), file);
+  }
+
+  void closingWithoutBookmarksLeavesTheFileEmpty() {
+    SettingsTestWindow w;
+    w.Write("BibleBookmarks.dat", BookmarkRecord(0, "Быт. 1  :1") + BookmarkRecord(5, "Быт. 1  :1"));
+    QVERIFY(w.Open());
+    Dialogs::TestAnswers answers;
+    for (int i = 0; i < 2; ++i) {
+      QTest::mouseClick(w.form->Zakl, Qt::LeftButton, {}, w.form->Zakl->TabRect(0).center());
+      w.form->PopupMenu2->actions().at(0)->trigger();
+    }
+    QCOMPARE(answers.Texts(), QStringList());
+    w.Close();
+    QCOMPARE(w.Read("BibleBookmarks.dat"), std::string());
+    QVERIFY(w.Open());
+    QCOMPARE(w.form->Zakl->Count(), 0);
+  }
+
+  // Files that are there but cannot be read: the start values, a notice in
+  // the status bar, and at the close both messages in order.
+  void unreadableAndUnwritableFiles() {
+    SettingsTestWindow w;
+    QVERIFY(QDir(w.Path()).mkdir(QStringLiteral("Settings.dat")));
+    QVERIFY(QDir(w.Path()).mkdir(QStringLiteral("BibleBookmarks.dat")));
+    QVERIFY(w.Open());
+    QCOMPARE(w.form->SB[3]->text(), QStringLiteral("Не удается прочитать Settings.dat и BibleBookmarks.dat"));
+    QCOMPARE(w.form->FontSize->currentText(), QStringLiteral("9"));
+    QCOMPARE(Base(w.form->r), ToQColor(k3DLight));
+    Dialogs::TestAnswers answers;
+    w.Close();
+    QCOMPARE(answers.Texts(), QStringList({"Не удается записать информацию о закладках"_q,
+                                           "Не удается записать информацию о настройках"_q}));
+  }
+
+  void readOnlyFolderAndFile() {
+    if (::geteuid() == 0) QSKIP("run as root: file permissions do not refuse anything");
+    {
+      SettingsTestWindow w;
+      QVERIFY(w.Open());
+      QVERIFY(::chmod(w.Path().toLocal8Bit().constData(), 0555) == 0);
+      Dialogs::TestAnswers answers;
+      w.Close();
+      ::chmod(w.Path().toLocal8Bit().constData(), 0755);
+      QCOMPARE(answers.Texts(), QStringList({"Не удается записать информацию о закладках"_q,
+                                             "Не удается записать информацию о настройках"_q}));
+    }
+    SettingsTestWindow w;
+    w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0));
+    QVERIFY(::chmod("Settings.dat", 0444) == 0);
+    QVERIFY(w.Open());
+    Dialogs::TestAnswers answers;
+    w.Close();
+    QCOMPARE(answers.Texts(), QStringList({"Не удается записать информацию о настройках"_q}));
+    QCOMPARE(w.Read("Settings.dat"), SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0));
+  }
+};
+
+QTEST_MAIN(SettingsFilesTest)
+#include "SettingsFilesTest.moc"
