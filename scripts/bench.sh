@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Benchmarks: place tracking and jumps, and the start-up time and memory of
-# the program under Xvfb. --smoke runs each briefly, to show they still work.
+# Benchmarks: place tracking and jumps, search, parallel passages, data
+# files, references and word forms, materials and maps, hiding to the tray,
+# and the start-up time and memory of the program under Xvfb. --smoke runs
+# each briefly, to show they still work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -x build/bench/core_bench ] || scripts/build.sh build
 if [ "${1:-}" = "--smoke" ]; then
-  build/bench/core_bench --benchmark_min_time=0.01 >/dev/null
+  for b in core_bench search_bench parallels_bench settings_bench references_bench; do
+    build/bench/$b --benchmark_min_time=0.01 >/dev/null
+  done
   QT_QPA_PLATFORM=offscreen build/bench/pane_bench 3 >/dev/null
+  QT_QPA_PLATFORM=offscreen build/bench/materials_bench 3 >/dev/null
+  for b in build/bench/*_ui_bench; do QT_QPA_PLATFORM=offscreen "$b" 3 >/dev/null; done
   bench/startup.sh 1 >/dev/null
+  bench/desktop.sh 1 >/dev/null
   echo "bench smoke: all benchmarks ran"
 else
   build/bench/core_bench
+  build/bench/search_bench
+  build/bench/parallels_bench
+  build/bench/settings_bench --benchmark_repetitions=9
+  build/bench/references_bench
   QT_QPA_PLATFORM=offscreen build/bench/pane_bench 200
+  QT_QPA_PLATFORM=offscreen build/bench/materials_bench 30
+  for b in build/bench/*_ui_bench; do QT_QPA_PLATFORM=offscreen "$b" 30; done
   bench/startup.sh 9
+  bench/desktop.sh 21
 fi

@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   # a real window for the desktop tests and the start-up benchmark
   xvfb icewm xdotool xclip x11-utils imagemagick fonts-dejavu-core time bc
-  x11-xkb-utils xterm libxtst-dev
+  x11-xkb-utils xterm libxtst-dev trayer
 )
 
 missing=()

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the core under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short run of the benchmarks, then all tests
-# (core, windows offscreen, a real window under Xvfb).
+# Builds everything and runs every test: the format check; the core and the
+# windows (offscreen) under AddressSanitizer and UndefinedBehaviorSanitizer
+# with bounds-checked containers; a short run of the benchmarks and of the
+# fuzz targets; then all tests (core, windows offscreen, real windows under
+# Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-echo "== core tests with sanitizers"
-scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_CORE_ONLY=ON -DREADER_BENCH=OFF
-(cd build-asan && ctest --output-on-failure --parallel "$(nproc)")
+echo "== format"
+scripts/format.sh --check
+
+echo "== core and windows with sanitizers"
+scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER_BENCH=OFF
+(
+  cd build-asan
+  ctest --output-on-failure --parallel "$(nproc)" -E '^(gui|ui)_'
+  # Qt's own caches live until the process ends; leaks are looked for in the core.
+  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R '^ui_'
+)
 
 echo "== build"
 scripts/build.sh build
 
 echo "== bench smoke"
 scripts/bench.sh --smoke
+
+echo "== fuzz smoke"
+scripts/fuzz.sh --smoke
 
 echo "== tests"
 cd build && ctest --output-on-failure

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +51,12 @@ class MainFormTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The data files are read and written in the current directory: a fresh
+  // one for each run, so nothing left by another test is read.
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(QDir::setCurrent(folder_.path()));
+  }
   void init() {
     state_ = std::make_unique<ReaderState>();
     form_ = std::make_unique<TMainForm>(*state_, nullptr);
@@ -455,6 +463,7 @@ class MainFormTest : public QObject {
     return form_->r->SelStart();
   }
 
+  QTemporaryDir folder_;
   std::unique_ptr<ReaderState> state_;
   std::unique_ptr<TMainForm> form_;
   std::unique_ptr<TGotoForm> goto_;

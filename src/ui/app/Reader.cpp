@@ -30,10 +30,11 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   ReaderState state;
   auto mainForm = std::make_unique<TMainForm>(state, splash);
   mainForm->showMaximized();
-  auto findForm = std::make_unique<TFindForm>();
-  auto listForm = std::make_unique<TListForm>();
+  auto findForm = std::make_unique<TFindForm>(state, *mainForm);
+  auto listForm = std::make_unique<TListForm>(state, *mainForm, *mainForm->r, *mainForm);
   auto gotoForm = std::make_unique<TGotoForm>(*mainForm);
   auto tolkovForm = std::make_unique<TTolkovForm>();
+  findForm->AttachWindows(listForm.get(), tolkovForm.get());
   mainForm->AttachWindows(findForm.get(), listForm.get(), gotoForm.get(), tolkovForm.get());
   if (started) started(*mainForm);
   return QApplication::exec();

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/ReaderState.h"
 #include "core/materials/MaterialLibrary.h"
@@ -19,6 +20,7 @@
 #include "core/text/TextGrammar.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
+#include "platform/TabStrip.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/desktop/HotKeys.h"
@@ -26,6 +28,10 @@
 #include "ui/materials/MaterialOpener.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/parallels/ParallelList.h"
+#include "ui/search/SearchCommands.h"
+#include "ui/search/TFindForm.h"
+#include "ui/settings/Appearance.h"
+#include "ui/settings/BookmarkTabs.h"
 #include "ui/settings/SettingsFiles.h"
 
 namespace ormenta {
@@ -41,10 +47,14 @@ TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state),
   setObjectName(QStringLiteral("MainForm"));
   BuildLayout();
   lines_ = std::make_unique<RichPaneLines>(*r);
-  settings_ = std::make_unique<SettingsFiles>(state_);
-  parallels_ = std::make_unique<ParallelList>(Prl, ParalBut, state_, *this);
-  hotKeys_ = std::make_unique<HotKeys>();
-  tray_ = std::make_unique<TrayIcon>();
+  parallels_ = std::make_unique<ParallelList>(Prl, ParalBut, r, state_, *this);
+  appearance_ = std::make_unique<Appearance>(r, T, Prl, FontSize, PopupMenu4, this, state_, *this);
+  bookmarkTabs_ = std::make_unique<BookmarkTabs>(Zakl, Zakladka, HideZakl, PopupMenu2, ToolButton6, r, this,
+                                                 state_, *this);
+  settings_ =
+      std::make_unique<SettingsFiles>(state_, *this, r, *appearance_, *bookmarkTabs_, *parallels_, this);
+  tray_ = std::make_unique<TrayIcon>(*this, *PopupMenu3);
+  hotKeys_ = std::make_unique<HotKeys>(*this, *tray_);
   Connect();
   connect(tree_, &ContentsTreeView::opened, this, &TMainForm::TDblClick);
   Tm = new QTimer(this);
@@ -64,6 +74,12 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
   listForm_ = listForm;
   gotoForm_ = gotoForm;
   tolkovForm_ = tolkovForm;
+  tray_->AttachWindows(listForm, findForm, gotoForm, tolkovForm);
+  if (auto* find = qobject_cast<TFindForm*>(findForm)) {
+    search_ = new SearchCommands(state_, *find, this);
+    search_->Connect(Find, FindWord, ToolButton1);
+    hotKeys_->FindClick = [this] { search_->FindClick(); };  // Ctrl+F from any program
+  }
   if (tolkovForm_ != nullptr) {
     materialLibrary_ = std::make_unique<MaterialLibrary>();
     materials_ = new MaterialOpener(*materialLibrary_, *tolkovForm_, this);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/TabStrip.h"  // Zakl, a public component
 #include "ui/app/Navigator.h"
 #include "ui/app/RichPaneLines.h"
 
@@ -28,7 +29,10 @@ class MaterialLibrary;
 class MaterialOpener;
 class ParallelList;
 class RichPane;
+class SearchCommands;
 class SettingsFiles;
+class Appearance;
+class BookmarkTabs;
 class TrayIcon;
 class TSplashScreen;
 class TTolkovForm;
@@ -45,7 +49,10 @@ class TTolkovForm;
 //   TMainFormLayout.cpp  the layout (Build*)
 //   MaterialOpener       commentaries, texts and maps from the material libraries
 //   SettingsFiles        the data files
+//   Appearance           font size and colours
+//   BookmarkTabs         the bookmark tabs
 //   ParallelList         the parallel-passage list
+//   SearchCommands       the openers of the find dialog (tool button, Ctrl+F, find word)
 //   HotKeys, TrayIcon    global hot keys; tray icon and hiding the windows
 class TMainForm : public QMainWindow, public Navigator {
   Q_OBJECT
@@ -68,7 +75,7 @@ class TMainForm : public QMainWindow, public Navigator {
   RichPane* r = nullptr;
   QTreeWidget* T = nullptr;
   QListWidget* Prl = nullptr;
-  QTabBar* Zakl = nullptr;
+  TabStrip* Zakl = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QComboBox* FontSize = nullptr;
   QToolButton* ParalBut = nullptr;
@@ -88,6 +95,8 @@ class TMainForm : public QMainWindow, public Navigator {
               *ToolButton13 = nullptr, *ToolButton3 = nullptr, *ToolButton5 = nullptr;
 
   ContentsTreeView& Tree() { return *tree_; }
+  // The openers of the find dialog; none before AttachWindows.
+  SearchCommands* Search() { return search_; }
   int16_t SplashTicks = 0;
 
  public slots:
@@ -129,11 +138,14 @@ class TMainForm : public QMainWindow, public Navigator {
   ContentsTreeView* tree_ = nullptr;
   std::unique_ptr<RichPaneLines> lines_;
   std::unique_ptr<SettingsFiles> settings_;
+  std::unique_ptr<Appearance> appearance_;
+  std::unique_ptr<BookmarkTabs> bookmarkTabs_;
   std::unique_ptr<ParallelList> parallels_;
   std::unique_ptr<HotKeys> hotKeys_;
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<MaterialLibrary> materialLibrary_;
   MaterialOpener* materials_ = nullptr;
+  SearchCommands* search_ = nullptr;
   QWidget* findForm_ = nullptr;
   QWidget* listForm_ = nullptr;
   QWidget* gotoForm_ = nullptr;

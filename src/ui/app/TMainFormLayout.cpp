@@ -19,10 +19,12 @@
 #include "platform/Fonts.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
+#include "platform/TabStrip.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/TMainForm.h"
 #include "ui/app/WindowText.h"
+#include "ui/desktop/ShowHelp.h"
 
 namespace ormenta {
 namespace {
@@ -96,10 +98,8 @@ void TMainForm::BuildLayout() {
   r->setPalette(panePalette);
   r->setContextMenuPolicy(Qt::CustomContextMenu);
   rightColumn->addWidget(r, 1);
-  Zakl = new QTabBar(panel1);
+  Zakl = new TabStrip(panel1);
   Zakl->setObjectName(QStringLiteral("Zakl"));
-  Zakl->setShape(QTabBar::RoundedSouth);
-  Zakl->setExpanding(false);
   Zakl->setFixedHeight(24);
   Zakl->setFont(SansPixels(12, false));
   Zakl->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -271,6 +271,8 @@ void TMainForm::Connect() {
   connect(ToolButton4, &QToolButton::clicked, this, &TMainForm::ToolButton4Click);
   connect(ToolButton8, &QToolButton::clicked, this, &TMainForm::ToolButton8Click);
   connect(ToolButton5, &QToolButton::clicked, this, &TMainForm::ToolButton5Click);
+  connect(ToolButton3, &QToolButton::clicked, this, [this] { ShowHelp(this); });  // ToolButton3Click
+  connect(About, &QAction::triggered, this, [this] { ShowHelp(this); });          // AboutClick
   connect(Goto_, &QAction::triggered, this, &TMainForm::Goto_Click);
   connect(Copy_, &QAction::triggered, this, &TMainForm::Copy_Click);
   connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
