@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MaterialPlugin.h"
+#include "MedianTime.h"
 #include "core/materials/MaterialLibrary.h"
 #include "ui/materials/TTolkovForm.h"
 
@@ -23,18 +24,7 @@ using namespace ormenta;
 
 namespace {
 
-double MedianMillis(int runs, const std::function<void()>& setUp, const std::function<void()>& work) {
-  std::vector<double> times;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    setUp();
-    timer.start();
-    work();
-    times.push_back(timer.nsecsElapsed() / 1e6);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::MedianMillis;
 
 void Report(const char* what, double millis, double budget) {
   std::printf("%-52s median %8.3f ms  (%.2f of the %g ms budget)\n", what, millis, millis / budget, budget);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "MedianTime.h"
 #include "core/ReaderState.h"
 #include "core/navigation/ChapterSteps.h"
 #include "core/text/BookCatalogue.h"
@@ -19,18 +20,7 @@ using namespace ormenta;
 
 namespace {
 
-double MedianMicros(int runs, const std::function<void()>& setUp, const std::function<void()>& work) {
-  std::vector<double> times;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    setUp();
-    timer.start();
-    work();
-    times.push_back(timer.nsecsElapsed() / 1000.0);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::MedianMicros;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "MedianTime.h"
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
@@ -23,18 +24,7 @@ using namespace ormenta;
 
 namespace {
 
-double MedianMillis(int runs, const std::function<void()>& setUp, const std::function<void()>& work) {
-  std::vector<double> times;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    setUp();
-    timer.start();
-    work();
-    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::MedianMillis;
 
 }  // namespace
 

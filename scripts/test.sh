@@ -12,7 +12,8 @@ echo "== format"
 scripts/format.sh --check
 
 echo "== core and windows with sanitizers"
-scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER_BENCH=OFF
+scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 (
   cd build-asan
   ctest --output-on-failure --parallel "$(nproc)" -E '^(gui|ui)_'

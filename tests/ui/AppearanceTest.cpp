@@ -23,10 +23,7 @@ using testing::SettingsTestWindow;
 
 namespace {
 
-int32_t VerseLine(int book, int chapter, int verse) {
-  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
-  return at ? at->p2 : -1;
-}
+using testing::VerseLine;
 
 QColor Role(QWidget* w, QPalette::ColorRole role) {
   return w->palette().color(role);

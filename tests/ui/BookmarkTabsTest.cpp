@@ -22,10 +22,7 @@ using testing::SettingsTestWindow;
 
 namespace {
 
-int32_t VerseLine(int book, int chapter, int verse) {
-  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
-  return at ? at->p2 : -1;
-}
+using testing::VerseLine;
 
 QStringList Captions(const TabStrip& strip) {
   QStringList captions;

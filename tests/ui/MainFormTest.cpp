@@ -39,11 +39,7 @@ int32_t Find(std::string_view utf8, int32_t from = 0) {
   return testing::FindUtf8(testing::RealText(), utf8, from);
 }
 
-// Start of a verse line, found as the go-to dialog finds it.
-int32_t VerseLine(int book, int chapter, int verse) {
-  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
-  return at ? at->p2 : -1;
-}
+using testing::VerseLine;
 
 }  // namespace
 

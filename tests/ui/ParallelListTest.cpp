@@ -17,10 +17,7 @@ using namespace ormenta;
 
 namespace {
 
-int32_t VerseLine(int book, int chapter, int verse) {
-  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
-  return at ? at->p2 : -1;
-}
+using testing::VerseLine;
 
 }  // namespace
 

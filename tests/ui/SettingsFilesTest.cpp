@@ -30,10 +30,7 @@ namespace {
 constexpr uint32_t k3DLight = 0x80000016;
 constexpr uint32_t kWindowText = 0x80000008;
 
-int32_t VerseLine(int book, int chapter, int verse) {
-  const auto at = LocateJump(testing::RealText(), ChapterTarget(book, chapter, verse));
-  return at ? at->p2 : -1;
-}
+using testing::VerseLine;
 
 QColor Base(QWidget* w) {
   return w->palette().color(QPalette::Base);
