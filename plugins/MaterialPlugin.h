@@ -33,7 +33,7 @@ struct MaterialStream {
 
 /* A text entry (_readMatf, _readMark, ...): no arguments; null for no
    stream. */
-typedef MaterialStream* (*MaterialTextEntry)(void);
+typedef MaterialStream* (*MaterialTextEntry)(void); /* NOLINT(modernize-redundant-void-arg): C */
 
 /* The map entry: name is "one", "two" or "three"; owner is the address of the
    application's top-level window, which owns what the library shows. Returns

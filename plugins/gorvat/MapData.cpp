@@ -52,7 +52,7 @@ QJsonArray Features(const char* begin, const char* end) {
 Ring RingOf(const QJsonArray& points) {
   Ring ring;
   ring.reserve(static_cast<size_t>(points.size()));
-  for (const QJsonValue& p : points) {
+  for (const auto& p : points) {
     const QJsonArray xy = p.toArray();
     ring.emplace_back(xy.at(0).toDouble(), xy.at(1).toDouble());
   }
@@ -62,7 +62,7 @@ Ring RingOf(const QJsonArray& points) {
 // Lines and polygon rings alike become lists of rings.
 std::vector<RawFeature> Shapes(const char* begin, const char* end) {
   std::vector<RawFeature> shapes;
-  for (const QJsonValue& value : Features(begin, end)) {
+  for (const auto& value : Features(begin, end)) {
     const QJsonObject feature = value.toObject();
     const QJsonObject geometry = feature.value(QLatin1String("geometry")).toObject();
     const QJsonObject properties = feature.value(QLatin1String("properties")).toObject();
@@ -76,10 +76,10 @@ std::vector<RawFeature> Shapes(const char* begin, const char* end) {
     } else if (type == QLatin1String("LineString")) {
       shape.parts.push_back(RingOf(coordinates));
     } else if (type == QLatin1String("MultiLineString") || type == QLatin1String("Polygon")) {
-      for (const QJsonValue& line : coordinates) shape.parts.push_back(RingOf(line.toArray()));
+      for (const auto& line : coordinates) shape.parts.push_back(RingOf(line.toArray()));
     } else if (type == QLatin1String("MultiPolygon")) {
-      for (const QJsonValue& polygon : coordinates) {
-        for (const QJsonValue& ring : polygon.toArray()) shape.parts.push_back(RingOf(ring.toArray()));
+      for (const auto& polygon : coordinates) {
+        for (const auto& ring : polygon.toArray()) shape.parts.push_back(RingOf(ring.toArray()));
       }
     }
     shapes.push_back(std::move(shape));
@@ -89,7 +89,7 @@ std::vector<RawFeature> Shapes(const char* begin, const char* end) {
 
 std::vector<RawPlace> Places() {
   std::vector<RawPlace> places;
-  for (const QJsonValue& value : Features(ormenta_map_places_begin, ormenta_map_places_end)) {
+  for (const auto& value : Features(ormenta_map_places_begin, ormenta_map_places_end)) {
     const QJsonObject feature = value.toObject();
     const QJsonObject geometry = feature.value(QLatin1String("geometry")).toObject();
     if (geometry.value(QLatin1String("type")).toString() != QLatin1String("Point")) continue;
@@ -106,7 +106,7 @@ std::vector<RawPlace> Places() {
     place.naming.formRule = p.value(QLatin1String("ru_form_rule")).toString();
     place.naming.forms = p.value(QLatin1String("ru_forms")).toObject().keys();
     place.testament = p.value(QLatin1String("testament")).toString();
-    for (const QJsonValue& ref : p.value(QLatin1String("refs_synodal")).toArray()) {
+    for (const auto& ref : p.value(QLatin1String("refs_synodal")).toArray()) {
       place.refs.push_back(ref.toString());
     }
     places.push_back(std::move(place));
@@ -185,8 +185,8 @@ QPolygonF Simplify(const QPolygonF& line, double tolerance) {
     }
     if (at >= 0 && worst > tolerance) {
       keep[static_cast<size_t>(at)] = true;
-      spans.push_back({first, at});
-      spans.push_back({at, last});
+      spans.emplace_back(first, at);
+      spans.emplace_back(at, last);
     }
   }
   QPolygonF simplified;

@@ -7,6 +7,8 @@
 #include "MapWindow.h"
 #include "MaterialPlugin.h"
 
+// The entry's name is fixed by the program that loads it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" ORMENTA_MATERIAL_EXPORT void _ShowMap(const char* name, uintptr_t owner) {
   using ormenta::maps::MapWindow;
   // Windows live as long as their owner; a second opening raises the first.
@@ -15,6 +17,8 @@ extern "C" ORMENTA_MATERIAL_EXPORT void _ShowMap(const char* name, uintptr_t own
   if (spec == nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
   try {
     QPointer<MapWindow>& window = windows[static_cast<size_t>(spec->kind)];
+    // The owner crosses the C boundary as an address.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (window.isNull()) window = new MapWindow(*spec, reinterpret_cast<QWidget*>(owner));
     window->show();
     window->raise();
