@@ -7,7 +7,6 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 namespace ormenta {
@@ -26,20 +25,10 @@ RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
   HideSelectionWithoutFocus();
 }
 
-void RichPane::LoadText(std::string_view bytes, const CodePage& codePage) {
+void RichPane::LoadText(std::string_view bytes, std::span<const int32_t> lineStarts,
+                        const CodePage& codePage) {
   bytes_ = bytes;
-  lineStarts_.clear();
-  lineStarts_.reserve(bytes.size() / 100 + 2);
-  lineStarts_.push_back(0);
-  const char* const begin = bytes.data();
-  const char* const end = begin + bytes.size();
-  for (const char* p = begin; p < end;) {
-    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    if (lf == nullptr) break;
-    p = static_cast<const char*>(lf) + 1;
-    if (p < end) lineStarts_.push_back(static_cast<int32_t>(p - begin));
-  }
-  lineStarts_.push_back(TextLength());
+  lineStarts_.assign(lineStarts.begin(), lineStarts.end());
   const auto lineCount = static_cast<int32_t>(lineStarts_.size()) - 1;
 
   // One document block per text line; the CR LF becomes the block break.

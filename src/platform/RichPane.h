@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +28,9 @@ class RichPane : public QPlainTextEdit {
   explicit RichPane(QWidget* parent = nullptr);
 
   // Replaces the content with the bytes, decoded by the code page; the bytes
-  // must outlive the pane.
-  void LoadText(std::string_view bytes, const CodePage& codePage);
+  // must outlive the pane. lineStarts: the start of every line of the bytes
+  // (each line ends in LF), then their length.
+  void LoadText(std::string_view bytes, std::span<const int32_t> lineStarts, const CodePage& codePage);
   int32_t TextLength() const { return static_cast<int32_t>(bytes_.size()); }
 
   // Position conversion, both ways. A position on a line's CR or LF is the

@@ -49,7 +49,7 @@ class RichPaneTest : public QObject {
     text_ = std::make_unique<BibleText>(bytes_);
     pane_ = std::make_unique<RichPane>();
     pane_->resize(260, 160);
-    pane_->LoadText(text_->Bytes(), Cp1251Table());
+    pane_->LoadText(text_->Bytes(), text_->LineStarts(), Cp1251Table());
     pane_->show();
     QVERIFY(QTest::qWaitForWindowExposed(pane_.get()));
   }
@@ -183,7 +183,7 @@ class RichPaneTest : public QObject {
     const BibleText& text = testing::RealText();
     RichPane pane;
     pane.resize(300, 300);
-    pane.LoadText(text.Bytes(), Cp1251Table());
+    pane.LoadText(text.Bytes(), text.LineStarts(), Cp1251Table());
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const TextLines unwrapped(text);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ class BibleText {
   // end belong to the last line.
   int32_t LineOf(int32_t pos) const;
   int32_t LineStart(int32_t line) const { return lineStarts_[line]; }
+  // The start of every line, then TextLength.
+  std::span<const int32_t> LineStarts() const { return lineStarts_; }
   // Position of the line's CR (or of the text's end for a last line without one).
   int32_t LineEnd(int32_t line) const;
 

@@ -101,7 +101,7 @@ void TMainForm::FormCreate() {
   // The book titles and abbreviations are constant tables: nothing to fill.
   settings_->LoadDataFiles();
   state_.text = BibleText(EmbeddedBible());
-  r->LoadText(state_.text.Bytes(), Cp1251Table());
+  r->LoadText(state_.text.Bytes(), state_.text.LineStarts(), Cp1251Table());
   QFont statusFont = statusBar()->font();
   statusFont.setPointSize(10);
   statusFont.setBold(true);
