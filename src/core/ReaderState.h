@@ -15,6 +15,11 @@
 #include "core/settings/TSettingsRecord.h"
 #include "core/text/BibleText.h"
 #include "core/text/PlaceTracker.h"
+#include "core/words/FoundPlacesList.h"
+#include "core/words/SearchOptions.h"
+#include "core/words/WordIndexTask.h"
+#include "core/words/WordMatches.h"
+#include "core/words/YoSearch.h"
 
 namespace ormenta {
 
@@ -33,6 +38,12 @@ struct ReaderState {
 
   // The last Bible search: found places and their length.
   BibleSearch search;
+  // The same search with е = ё, and every form of a word; the options that
+  // choose between them; the result the list window shows.
+  YoSearch yoSearch;
+  WordMatches wordMatches;
+  SearchOptions searchOptions;
+  FoundPlacesList found;
 
   // Parallel passages: the resource, its index, the list of the verse at hand.
   std::unique_ptr<ParallResource> parall;  // loaded while the main window is created
@@ -42,6 +53,9 @@ struct ReaderState {
   // The data files: the settings record and the bookmark table.
   TSettingsRecord settings;
   Bookmarks bookmarks;
+
+  // Last, so that it goes first: its worker reads the text.
+  WordIndexTask wordIndex;
 };
 
 }  // namespace ormenta

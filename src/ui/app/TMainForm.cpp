@@ -27,6 +27,7 @@
 #include "ui/desktop/TrayIcon.h"
 #include "ui/materials/MaterialOpener.h"
 #include "ui/materials/TTolkovForm.h"
+#include "ui/navigation/ReferenceField.h"
 #include "ui/parallels/ParallelList.h"
 #include "ui/search/SearchCommands.h"
 #include "ui/search/TFindForm.h"
@@ -55,6 +56,12 @@ TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state),
       std::make_unique<SettingsFiles>(state_, *this, r, *appearance_, *bookmarkTabs_, *parallels_, this);
   tray_ = std::make_unique<TrayIcon>(*this, *PopupMenu3);
   hotKeys_ = std::make_unique<HotKeys>(*this, *tray_);
+  Reference = new ReferenceField(state_, *this, *r);
+  TypeReference = new QAction(QStringLiteral("Перейти к месту..."), this);
+  TypeReference->setObjectName(QStringLiteral("TypeReference"));
+  TypeReference->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  addAction(TypeReference);
+  connect(TypeReference, &QAction::triggered, Reference, &ReferenceField::Open);
   Connect();
   connect(tree_, &ContentsTreeView::opened, this, &TMainForm::TDblClick);
   Tm = new QTimer(this);
@@ -148,6 +155,9 @@ void TMainForm::TmTimer() {
   Tm->stop();
   Tm->deleteLater();
   Tm = nullptr;
+  // Start-up is over: the word index of the other ways of searching is
+  // built on a worker thread from here.
+  state_.wordIndex.Start(state_.text);
 }
 
 void TMainForm::ToolButton5Click() {

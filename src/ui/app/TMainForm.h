@@ -28,6 +28,7 @@ class HotKeys;
 class MaterialLibrary;
 class MaterialOpener;
 class ParallelList;
+class ReferenceField;
 class RichPane;
 class SearchCommands;
 class SettingsFiles;
@@ -54,6 +55,7 @@ class TTolkovForm;
 //   ParallelList         the parallel-passage list
 //   SearchCommands       the openers of the find dialog (tool button, Ctrl+F, find word)
 //   HotKeys, TrayIcon    global hot keys; tray icon and hiding the windows
+//   ReferenceField       a typed reference (Ctrl+L)
 class TMainForm : public QMainWindow, public Navigator {
   Q_OBJECT
 
@@ -87,6 +89,9 @@ class TMainForm : public QMainWindow, public Navigator {
   QMenu* PopupMenu3 = nullptr;
   QMenu* PopupMenu4 = nullptr;
   // Items of the pane's context menu.
+  // Ctrl+L: the field for a typed reference.
+  QAction* TypeReference = nullptr;
+  ReferenceField* Reference = nullptr;
   QAction *FindWord = nullptr, *Find = nullptr, *Goto_ = nullptr, *Zakladka = nullptr, *HideZakl = nullptr,
           *Copy_ = nullptr, *N11 = nullptr, *About = nullptr;
   // Tool buttons.

@@ -1,19 +1,19 @@
 #include "ui/search/FoundListModel.h"
 
-#include "core/search/BibleSearch.h"
+#include "core/words/FoundPlacesList.h"
 
 namespace ormenta {
 
-FoundListModel::FoundListModel(const BibleSearch& search, QObject* parent)
-    : QAbstractListModel(parent), search_(search) {}
+FoundListModel::FoundListModel(const FoundPlacesList& found, QObject* parent)
+    : QAbstractListModel(parent), found_(found) {}
 
 int FoundListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : search_.Count();
+  return parent.isValid() ? 0 : found_.Count();
 }
 
 QVariant FoundListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= search_.Count()) return {};
-  return QString::fromStdString(search_.Line(index.row()));
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= found_.Count()) return {};
+  return QString::fromStdString(found_.Line(index.row()));
 }
 
 }  // namespace ormenta

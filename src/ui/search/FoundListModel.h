@@ -3,15 +3,15 @@
 
 namespace ormenta {
 
-class BibleSearch;
+class FoundPlacesList;
 
-// The lines of the last Bible search, made when the view asks for them, so
+// The lines of the last Bible search (as typed, е = ё or every form), made when the view asks for them, so
 // that tens of thousands of lines cost nothing until they are shown.
 class FoundListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  explicit FoundListModel(const BibleSearch& search, QObject* parent = nullptr);
+  explicit FoundListModel(const FoundPlacesList& found, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -21,7 +21,7 @@ class FoundListModel : public QAbstractListModel {
   void EndRefill() { endResetModel(); }
 
  private:
-  const BibleSearch& search_;
+  const FoundPlacesList& found_;
 };
 
 }  // namespace ormenta

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextCursor>
@@ -15,6 +16,7 @@
 #include "core/search/CommentarySearch.h"
 #include "core/search/SearchCommand.h"
 #include "core/text/BookCatalogue.h"
+#include "core/words/RunBibleSearch.h"
 #include "platform/CommentaryPane.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -138,6 +140,29 @@ void TFindForm::BuildLayout() {
   connect(B2, &QPushButton::clicked, this, &TFindForm::B2Click);
   connect(B3, &QToolButton::clicked, this, &TFindForm::B3Click);
   connect(E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
+
+  // Two more ways to search the Bible, offered in the field's own menu so
+  // that the dialog keeps its layout.
+  AllForms = new QAction(QStringLiteral("Все формы слова"), this);
+  AllForms->setObjectName(QStringLiteral("AllForms"));
+  YoAsE = new QAction(QStringLiteral("Не различать е и ё"), this);
+  YoAsE->setObjectName(QStringLiteral("YoAsE"));
+  for (QAction* option : {AllForms, YoAsE}) {
+    option->setCheckable(true);
+    connect(option, &QAction::toggled, this, [this] {
+      state_.searchOptions.allForms = AllForms->isChecked();
+      state_.searchOptions.yoAsE = YoAsE->isChecked();
+    });
+  }
+  E->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(E->Edit(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = E->Edit()->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(AllForms);
+    menu->addAction(YoAsE);
+    menu->popup(E->Edit()->mapToGlobal(at));
+  });
 }
 
 void TFindForm::FormCreate() {
@@ -159,6 +184,12 @@ void TFindForm::AttachWindows(TListForm* listForm, TTolkovForm* tolkovForm) {
   tolkovForm_ = tolkovForm;
   if (tolkovForm_ != nullptr) {
     connect(tolkovForm_, &TTolkovForm::findTextRequested, this, &TFindForm::ShowDialog);
+  }
+  if (listForm_ != nullptr) {
+    connect(listForm_, &TListForm::suggestionChosen, this, [this](const QString& word) {
+      E->SetText(word);
+      Find();
+    });
   }
 }
 
@@ -238,15 +269,26 @@ void TFindForm::Find() {
   const std::string text = E->Text().toStdString();
   const FindRequest request{text, CB1->isChecked(), Ot_->currentIndex(), Do_->currentIndex()};
   bool failed = false;
-  listForm_->ShowSearch([&] {
+  listForm_->ShowSearch(
+      [&] {
+        try {
+          RunBibleSearch(state_, request);
+        } catch (const std::exception&) {
+          failed = true;
+        }
+      },
+      E->Text());
+  if (failed || state_.found.Incomplete()) Dialogs::ShowMessage(this, Q(kSearchIncompleteMessage));
+  listForm_->setWindowTitle(Q(state_.found.Caption()));
+  std::vector<std::string> suggestions;
+  if (!failed && state_.found.Count() == 0) {
     try {
-      state_.search.Find(state_.text, request);
+      suggestions = SuggestionsFor(state_, text);
     } catch (const std::exception&) {
-      failed = true;
+      // Without the word index there is simply nothing to offer.
     }
-  });
-  if (failed || state_.search.Incomplete()) Dialogs::ShowMessage(this, Q(kSearchIncompleteMessage));
-  listForm_->setWindowTitle(Q(state_.search.Caption()));
+  }
+  listForm_->ShowSuggestions(suggestions);
 }
 
 void TFindForm::FindPril() {

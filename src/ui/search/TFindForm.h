@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -45,6 +46,9 @@ class TFindForm : public QDialog {
   QGroupBox* GB = nullptr;
   QComboBox* Ot_ = nullptr;
   QComboBox* Do_ = nullptr;
+  // Checkable items of the search field's context menu.
+  QAction* AllForms = nullptr;
+  QAction* YoAsE = nullptr;
 
  public slots:
   void B1Click();

@@ -2,24 +2,32 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/ReaderState.h"
+#include "core/words/BookDistribution.h"
 #include "platform/Fonts.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 #include "ui/app/Navigator.h"
 #include "ui/search/FoundListModel.h"
+#include "ui/search/TChartForm.h"
 
 namespace ormenta {
 namespace {
 
 constexpr int kLineHeight = 13;
 const QColor kMarkColour(255, 0, 0);
+
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // Every line kLineHeight pixels high.
 class LineDelegate : public QStyledItemDelegate {
@@ -61,12 +69,35 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
   QPalette palette = LB->palette();
   palette.setColor(QPalette::Base, ToQColor(kColor3DLight));
   LB->setPalette(palette);
-  model_ = new FoundListModel(state_.search, this);
+  model_ = new FoundListModel(state_.found, this);
   LB->setModel(model_);
+
+  Suggestions = new QLabel(Panel1);
+  Suggestions->setObjectName(QStringLiteral("Suggestions"));
+  Suggestions->setWordWrap(true);
+  Suggestions->setTextFormat(Qt::RichText);
+  Suggestions->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  Suggestions->setContentsMargins(3, 2, 3, 2);
+  Suggestions->hide();
+  connect(Suggestions, &QLabel::linkActivated, this,
+          [this](const QString& word) { emit suggestionChosen(word); });
+
+  ListMenu = new QMenu(this);
+  ListMenu->setObjectName(QStringLiteral("ListMenu"));
+  Distribution = ListMenu->addAction(QStringLiteral("Распределение по книгам"));
+  Distribution->setObjectName(QStringLiteral("Distribution"));
+  connect(Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
+  LB->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    ListMenuPopup();
+    ListMenu->popup(LB->viewport()->mapToGlobal(at));
+  });
 
   auto* inner = new QVBoxLayout(Panel1);
   inner->setContentsMargins(1, 1, 1, 1);
-  inner->addWidget(LB);
+  inner->setSpacing(0);
+  inner->addWidget(Suggestions);
+  inner->addWidget(LB, 1);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(Panel1);
@@ -108,26 +139,78 @@ void TListForm::FormShow() {
   move(main.left(), main.height() - frameGeometry().height());
 }
 
-void TListForm::ShowSearch(const std::function<void()>& search) {
+void TListForm::ShowSearch(const std::function<void()>& search, const QString& searchText) {
   show();
   raise();
   model_->BeginRefill();
   search();
   model_->EndRefill();
+  searchText_ = searchText;
+  if (Chart != nullptr && Chart->isVisible()) UpdateChart();
+}
+
+void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
+  if (words.empty()) {
+    Suggestions->hide();
+    Suggestions->clear();
+    return;
+  }
+  QString html = QStringLiteral("Возможно, вы искали:");
+  for (const std::string& word : words) {
+    const QString w = Q(word).toHtmlEscaped();
+    html += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(w);
+  }
+  Suggestions->setText(html);
+  Suggestions->show();
+}
+
+void TListForm::ListMenuPopup() {
+  Distribution->setEnabled(state_.found.HasSearch());
+}
+
+void TListForm::DistributionClick() {
+  if (!state_.found.HasSearch()) return;
+  if (Chart == nullptr) {
+    Chart = new TChartForm(this);
+    connect(Chart, &TChartForm::bookChosen, this, [this](int book) {
+      const int32_t row = DistributeByBook(state_.found).firstLine[static_cast<std::size_t>(book - 1)];
+      if (row >= 0) OpenLine(row);
+    });
+  }
+  UpdateChart();
+  Chart->show();
+  Chart->raise();
+  Chart->activateWindow();
+}
+
+void TListForm::UpdateChart() {
+  Chart->ShowDistribution(DistributeByBook(state_.found), searchText_, state_.found.Count());
+}
+
+void TListForm::OpenLine(int row) {
+  if (row < 0 || row >= state_.found.Count()) return;
+  // Making it the current line opens it unless a mouse button is down (a
+  // click on the chart); then it is opened here.
+  const QModelIndex index = model_->index(row);
+  linesOpened_ = 0;
+  LB->setCurrentIndex(index);
+  LB->scrollTo(index);
+  if (linesOpened_ == 0) LBClick();
 }
 
 void TListForm::LBClick() {
   const QModelIndex chosen = LB->currentIndex();
-  if (!chosen.isValid() || chosen.row() >= state_.search.Count()) return;
+  if (!chosen.isValid() || chosen.row() >= state_.found.Count()) return;
   if (HighlightLength != 0) r_.UnmarkRange(HighlightPlace, HighlightPlace + HighlightLength);
-  const int32_t p = state_.search.FoundPlaces[static_cast<std::size_t>(chosen.row())];
-  const int32_t length = state_.search.FoundLength;
+  const int32_t p = state_.found.Place(chosen.row());
+  const int32_t length = state_.found.Length(chosen.row());
   navigator_.ScrollToPlace(p, p + length);
   r_.MarkRange(p, p + length, kMarkColour);
   r_.setFocus();
   LB->setFocus();
   HighlightPlace = p;
   HighlightLength = length;
+  ++linesOpened_;
   navigator_.ShowPlace();
   navigator_.RecordJump();
 }

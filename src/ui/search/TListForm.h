@@ -2,9 +2,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+class QAction;
 class QFrame;
+class QLabel;
 class QListView;
+class QMenu;
 
 namespace ormenta {
 
@@ -12,10 +17,13 @@ struct ReaderState;
 class FoundListModel;
 class Navigator;
 class RichPane;
+class TChartForm;
 
 // The list of the places found by the last Bible search. Choosing a line
 // (click or keyboard) opens its place in the reading pane, marked red and
-// underlined, and records the jump.
+// underlined, and records the jump. A search that found nothing may offer
+// words of the text close to the typed one; the list's context menu opens
+// the chart of the matches per book.
 class TListForm : public QWidget {
   Q_OBJECT
 
@@ -27,10 +35,20 @@ class TListForm : public QWidget {
 
   // Shows the window at once, then runs the search, which replaces the
   // results the list shows.
-  void ShowSearch(const std::function<void()>& search);
+  void ShowSearch(const std::function<void()>& search, const QString& searchText = QString());
+  // Words to offer for a search that found nothing (UTF-8); none hides the offer.
+  void ShowSuggestions(const std::vector<std::string>& words);
+
+  // Opens line row of the list as a click on it does.
+  void OpenLine(int row);
 
   QFrame* Panel1 = nullptr;
   QListView* LB = nullptr;
+  QLabel* Suggestions = nullptr;
+  QMenu* ListMenu = nullptr;
+  QAction* Distribution = nullptr;
+  // The chart window; none until first opened.
+  TChartForm* Chart = nullptr;
 
   // The found place now marked in the pane; HighlightLength 0 when none is.
   int32_t HighlightPlace = 0;
@@ -38,6 +56,13 @@ class TListForm : public QWidget {
 
  public slots:
   void LBClick();
+  void DistributionClick();
+  // The list's context menu is about to show.
+  void ListMenuPopup();
+
+ signals:
+  // A word offered for a search without matches was chosen.
+  void suggestionChosen(const QString& word);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -46,12 +71,15 @@ class TListForm : public QWidget {
  private:
   void FormCreate();
   void FormShow();
+  void UpdateChart();
 
   ReaderState& state_;
   Navigator& navigator_;
   RichPane& r_;
   QWidget& mainForm_;
   FoundListModel* model_ = nullptr;
+  QString searchText_;
+  int linesOpened_ = 0;
 };
 
 }  // namespace ormenta

@@ -1,0 +1,58 @@
+#include "ui/search/TChartForm.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/search/BookChart.h"
+
+namespace ormenta {
+namespace {
+
+// The Russian word for a count: one, few or many.
+QString CountWord(int n, const char* one, const char* few, const char* many) {
+  const int tens = n % 100;
+  const int units = n % 10;
+  if (tens >= 11 && tens <= 14) return QString::fromUtf8(many);
+  if (units == 1) return QString::fromUtf8(one);
+  if (units >= 2 && units <= 4) return QString::fromUtf8(few);
+  return QString::fromUtf8(many);
+}
+
+}  // namespace
+
+TChartForm::TChartForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("ChartForm"));
+  setWindowTitle(QStringLiteral("Распределение по книгам"));
+  Chart = new BookChart(this);
+  Chart->setObjectName(QStringLiteral("Chart"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Chart);
+  resize(Chart->sizeHint());
+  setFocusProxy(Chart);
+  connect(Chart, &BookChart::bookChosen, this, &TChartForm::bookChosen);
+}
+
+void TChartForm::ShowDistribution(const BookDistribution& d, const QString& searchText, int total) {
+  const auto books = std::count_if(d.counts.begin(), d.counts.end(), [](int32_t c) { return c > 0; });
+  Chart->SetDistribution(d, ChartTitle(searchText, total, static_cast<int>(books)));
+}
+
+QString TChartForm::ChartTitle(const QString& searchText, int total, int books) {
+  const QString quoted = QStringLiteral("«") + searchText + QStringLiteral("»: ");
+  if (total <= 0) return quoted + QStringLiteral("совпадений нет");
+  return quoted + QString::number(total) + QLatin1Char(' ') +
+         CountWord(total, "совпадение", "совпадения", "совпадений") + QStringLiteral(" в ") +
+         QString::number(books) + QLatin1Char(' ') + CountWord(books, "книге", "книгах", "книгах");
+}
+
+void TChartForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace ormenta

@@ -1,0 +1,208 @@
+// The find field's other ways of searching the Bible (every form of a word,
+// е = ё), the words offered when nothing is found, and the chart of matches
+// per book opened from the list, driven through their widgets.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+#include "core/ReaderState.h"
+#include "core/search/BibleSearch.h"
+#include "core/text/Cp1251.h"
+#include "core/words/WordLetters.h"
+#include "fixtures/RealText.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "ui/app/TMainForm.h"
+#include "ui/search/BookChart.h"
+#include "ui/search/TChartForm.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TGBEdit.h"
+#include "ui/search/TListForm.h"
+
+using namespace ormenta;
+
+namespace {
+
+int32_t PlainCount(std::string_view word) {
+  BibleSearch s;
+  s.Find(testing::RealText(), FindRequest{word, false, -1, -1});
+  return s.Count();
+}
+
+bool Marked(const RichPane& r, int32_t pos) {
+  QTextCursor cursor(r.document());
+  cursor.setPosition(r.DocumentPosition(pos) + 1);
+  const QTextCharFormat f = cursor.charFormat();
+  return f.fontUnderline() && f.foreground().color() == QColor(255, 0, 0);
+}
+
+}  // namespace
+
+class WordSearchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(QDir::setCurrent(folder_.path()));
+    state_ = std::make_unique<ReaderState>();
+    main_ = std::make_unique<TMainForm>(*state_, nullptr);
+    find_ = std::make_unique<TFindForm>(*state_, *main_);
+    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->r, *main_);
+    find_->AttachWindows(list_.get(), nullptr);
+    main_->AttachWindows(find_.get(), list_.get(), nullptr, nullptr);
+    main_->resize(1000, 700);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    // As the program does after start-up: the index builds while the tests begin.
+    state_->wordIndex.Start(state_->text);
+  }
+  void cleanupTestCase() {
+    list_.reset();
+    find_.reset();
+    main_.reset();
+  }
+  void init() {
+    find_->AllForms->setChecked(false);
+    find_->YoAsE->setChecked(false);
+  }
+
+  void theFieldsMenuOffersBothOptionsOffByDefault() {
+    TFindForm fresh(*state_, *main_);
+    for (QAction* option : {fresh.AllForms, fresh.YoAsE}) {
+      QVERIFY(option->isCheckable());
+      QVERIFY(!option->isChecked());
+    }
+    QCOMPARE(fresh.AllForms->text(), QStringLiteral("Все формы слова"));
+    // The items are in the field's own context menu.
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QLineEdit* edit = fresh.E->Edit();
+    // The menu deletes itself on closing: its items are read before.
+    QList<QAction*> items;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        shown = true;
+        items = menu->actions();
+        menu->close();
+      }
+    });
+    emit edit->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(shown);
+    QVERIFY(items.contains(fresh.AllForms));
+    QVERIFY(items.contains(fresh.YoAsE));
+    // Kept for the run: toggling sets the options every search reads.
+    fresh.AllForms->setChecked(true);
+    QVERIFY(state_->searchOptions.allForms);
+    fresh.AllForms->setChecked(false);
+    QVERIFY(!state_->searchOptions.allForms);
+  }
+
+  void everyFormIsListedAndMarkedWhole() {
+    find_->AllForms->setChecked(true);
+    Search(QStringLiteral("свет"));
+    const int32_t count = state_->found.Count();
+    QVERIFY(count > PlainCountOfWholeWord());
+    QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений (все формы)").arg(count));
+    // A longer form («света», «светом») is marked from its first letter to its last.
+    int row = 0;
+    while (row < count && state_->found.Length(row) == 4) ++row;
+    QVERIFY(row < count);
+    list_->OpenLine(row);
+    const int32_t p = state_->found.Place(row);
+    const int32_t length = state_->found.Length(row);
+    QCOMPARE(main_->r->SelStart(), p);
+    QCOMPARE(main_->r->SelEnd(), p + length);
+    QVERIFY(Marked(*main_->r, p));
+    QVERIFY(Marked(*main_->r, p + length - 1));
+    QVERIFY(!Marked(*main_->r, p + length));
+
+    // Off again: the search as typed, its caption as before.
+    find_->AllForms->setChecked(false);
+    Search(QStringLiteral("свет"));
+    QCOMPARE(state_->found.Count(), PlainCount("свет"));
+    QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений").arg(PlainCount("свет")));
+  }
+
+  void eAndYoFindEachOther() {
+    find_->YoAsE->setChecked(true);
+    Search(QStringLiteral("всё"));
+    QCOMPARE(state_->found.Count(), PlainCount("всё") + PlainCount("все"));
+    find_->YoAsE->setChecked(false);
+    Search(QStringLiteral("всё"));
+    QCOMPARE(state_->found.Count(), PlainCount("всё"));
+  }
+
+  void nothingFoundOffersCloseWords() {
+    Search(QStringLiteral("Вифлием"));
+    QCOMPARE(state_->found.Count(), 0);
+    QVERIFY(list_->Suggestions->isVisible());
+    QVERIFY(list_->Suggestions->text().contains(QStringLiteral("Вифлеем")));
+    // Choosing one searches for it.
+    emit list_->Suggestions->linkActivated(QStringLiteral("Вифлеем"));
+    QCOMPARE(find_->E->Text(), QStringLiteral("Вифлеем"));
+    QCOMPARE(state_->found.Count(), PlainCount("Вифлеем"));
+    QVERIFY(list_->Suggestions->isHidden());
+  }
+
+  void theChartCountsTheListAndOpensABooksFirstMatch() {
+    Search(QStringLiteral("свет"));
+    list_->ListMenuPopup();
+    QVERIFY(list_->Distribution->isEnabled());
+    list_->Distribution->trigger();
+    QVERIFY(list_->Chart != nullptr);
+    QVERIFY(list_->Chart->isVisible());
+    const BookDistribution& d = list_->Chart->Chart->Distribution();
+    // Per book, what the list's lines say.
+    std::array<int32_t, kBookCount> perBook{};
+    for (int32_t i = 0; i < state_->found.Count(); ++i) ++perBook[state_->found.Ref(i).book - 1u];
+    QVERIFY(d.counts == perBook);
+
+    // A bar chosen opens the book's first line of the list.
+    const int john = 54;
+    QVERIFY(d.counts[john - 1] > 0);
+    emit list_->Chart->bookChosen(john);
+    const int row = d.firstLine[john - 1];
+    QCOMPARE(list_->LB->currentIndex().row(), row);
+    QCOMPARE(main_->r->SelStart(), state_->found.Place(row));
+
+    // It follows the next search while open.
+    Search(QStringLiteral("тьма"));
+    std::array<int32_t, kBookCount> next{};
+    for (int32_t i = 0; i < state_->found.Count(); ++i) ++next[state_->found.Ref(i).book - 1u];
+    QVERIFY(list_->Chart->Chart->Distribution().counts == next);
+    QVERIFY(list_->Chart->Chart->Title().contains(QStringLiteral("тьма")));
+    list_->Chart->close();
+  }
+
+ private:
+  void Search(const QString& text) {
+    find_->E->SetText(text);
+    find_->B1Click();
+  }
+  // Whole-word occurrences of «свет» alone, a floor for every form.
+  int32_t PlainCountOfWholeWord() {
+    const WordIndex& index = state_->wordIndex.Get(state_->text);
+    const int32_t form = index.FormId(Utf8ToCp1251("свет"));
+    return form < 0 ? 0 : index.Forms()[static_cast<std::size_t>(form)].count;
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<ReaderState> state_;
+  std::unique_ptr<TMainForm> main_;
+  std::unique_ptr<TFindForm> find_;
+  std::unique_ptr<TListForm> list_;
+};
+
+QTEST_MAIN(WordSearchTest)
+#include "WordSearchTest.moc"
