@@ -11,3 +11,8 @@ foreach(test ReferenceField WordSearch)
   add_test(NAME ui_${name} COMMAND ui_${name})
   set_tests_properties(ui_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endforeach()
+
+add_test(NAME gui_words
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/gui/words.sh" "$<TARGET_FILE:ormenta>" "${CMAKE_BINARY_DIR}/artifacts"
+          "${READER_DATA_DIR}")
+set_tests_properties(gui_words PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

@@ -1,10 +1,12 @@
 #include "ui/app/Reader.h"
 
 #include <QApplication>
+#include <initializer_list>
 #include <memory>
 
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
+#include "ui/app/AccessibleNames.h"
 #include "ui/app/TMainForm.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/app/WindowText.h"
@@ -20,6 +22,7 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
   Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
+  AccessibleNames::Install(app);
 
   // The splash window covers the creation of the main window.
   auto* splash = new TSplashScreen;
@@ -36,6 +39,10 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   auto tolkovForm = std::make_unique<TTolkovForm>();
   findForm->AttachWindows(listForm.get(), tolkovForm.get());
   mainForm->AttachWindows(findForm.get(), listForm.get(), gotoForm.get(), tolkovForm.get());
+  for (QWidget* window : std::initializer_list<QWidget*>{mainForm.get(), findForm.get(), listForm.get(),
+                                                         gotoForm.get(), tolkovForm.get()}) {
+    AccessibleNames::Apply(*window);
+  }
   if (started) started(*mainForm);
   return QApplication::exec();
 }

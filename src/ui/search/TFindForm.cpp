@@ -102,7 +102,8 @@ void TFindForm::BuildLayout() {
   B3->setGeometry(153, 48, 57, 16);
   B3->setAutoRaise(true);  // flat
   B3->setCheckable(true);  // stays down after one click, comes up after the next
-  B3->setFocusPolicy(Qt::NoFocus);
+  // Reachable by Tab (after the others), so the book range opens from the keyboard.
+  B3->setFocusPolicy(Qt::TabFocus);
 
   P2 = new QWidget(this);
   P2->setObjectName(QStringLiteral("P2"));
@@ -135,6 +136,7 @@ void TFindForm::BuildLayout() {
   setTabOrder(CB1, E);
   setTabOrder(E, B1);
   setTabOrder(B1, B2);
+  setTabOrder(B2, B3);
 
   connect(B1, &QPushButton::clicked, this, &TFindForm::B1Click);
   connect(B2, &QPushButton::clicked, this, &TFindForm::B2Click);

@@ -1,0 +1,270 @@
+"""The running reader as a screen reader sees it, through AT-SPI.
+
+Reads the main window's caption and the four status panels, jumps with the
+go-to dialog driven from the keyboard and with the next-chapter button
+pressed through its action, searches from the find dialog and reads the
+found-words list, then opens the reading pane's context menu from the
+keyboard (Shift+F10 and the Menu key) and copies the verse at the caret.
+
+Usage: accessibility.py ARTIFACTS_DIR, with DISPLAY, the session bus and
+APP_PID (the program's process) set.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+ARTIFACTS = sys.argv[1]
+APP_NAME = "ormenta"
+
+
+def fail(message):
+    print(f"FAIL: {message}")
+    subprocess.run(["import", "-window", "root", f"{ARTIFACTS}/gui-accessibility-failure.png"], check=False)
+    sys.exit(1)
+
+
+# Events from the bus: (type, source, detail1), as they come.
+EVENTS = []
+
+
+def on_event(event):
+    EVENTS.append((event.type, event.source, event.detail1))
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def poll(probe, what, timeout=10.0):
+    """Calls probe until it returns something true; fails after timeout."""
+    end = time.monotonic() + timeout
+    last = None
+    while True:
+        pump()
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # an object can vanish while it is read
+            last = error
+        if time.monotonic() > end:
+            what = what() if callable(what) else what
+            fail(f"timed out waiting for {what}" + (f" ({last})" if last else ""))
+        time.sleep(0.1)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+# Lists, trees and text hold many children; the searches below never need
+# to look inside them.
+LEAF_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE, pyatspi.ROLE_TEXT}
+
+
+def find(root, match, skip_hidden=True):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if node is not root and match(node):
+            return node
+        if node.getRole() in LEAF_ROLES or node.getRole() == pyatspi.ROLE_MENU_ITEM:
+            continue
+        if skip_hidden and node is not root and not showing(node):
+            continue
+        stack.extend(reversed([node.getChildAtIndex(i) for i in range(node.childCount)]))
+    return None
+
+
+def application():
+    if subprocess.run(["kill", "-0", os.environ["APP_PID"]], capture_output=True).returncode != 0:
+        fail("the program is not running")
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def window(app, name, roles=(pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW)):
+    for top in app:
+        if top is not None and top.getRole() in roles and top.name == name and showing(top):
+            return top
+    return None
+
+
+def named(role, name):
+    return lambda n: n.getRole() == role and n.name == name
+
+
+def panels(main):
+    bar = find(main, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+    if bar is None:
+        return None
+    labels = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+    return [(label.description, label.name) for label in labels if label.getRole() == pyatspi.ROLE_LABEL]
+
+
+def panel_texts(main):
+    """The panels as they show: an empty panel reads its meaning instead."""
+    read = panels(main) or []
+    return [name if name != meaning else "" for meaning, name in read]
+
+
+def press(node):
+    """Runs the control's press action, as a screen reader's activate command does."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail(f"{node.name!r} has no press action: {names}")
+    action.doAction(names.index("Press"))
+
+
+def x_window(caption):
+    pattern = re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", caption)  # an extended regular expression
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
+                         capture_output=True, text=True).stdout.split()
+    return out[0] if out else None
+
+
+def activate(caption):
+    wid = poll(lambda: x_window(caption), f"X window '{caption}'")
+    subprocess.run(["xdotool", "windowactivate", "--sync", wid], check=False)
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True,
+                          timeout=5).stdout
+
+
+def main():
+    for kind in ("object:state-changed:focused", "object:property-change:accessible-name"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    app = poll(application, "the application on the accessibility bus", timeout=30)
+
+    # The caption, and the panels at the start of the text.
+    main_window = poll(lambda: window(app, "Бытие", (pyatspi.ROLE_FRAME,)), "the main window 'Бытие'")
+    print(f"caption: {main_window.name}")
+    poll(lambda: x_window("Ормента 1.4") is None, "the splash window to leave")
+    start = poll(lambda: panels(main_window), "the status bar")
+    print(f"panels at start: {start}")
+    if start[0][1] != "Быт.":
+        fail(f"book panel at start: {start}")
+
+    # A jump with the go-to dialog, from the keyboard only: Ctrl+G, then the
+    # three lists by arrow keys and Tab, Enter for OK.
+    activate("Бытие")
+    key("ctrl+g")
+    dialog = poll(lambda: window(app, "Перейти к ..."), "the go-to dialog after Ctrl+G")
+    books = poll(lambda: find(dialog, named(pyatspi.ROLE_LIST, "Книга")), "the book list")
+    poll(lambda: books.getState().contains(pyatspi.STATE_FOCUSED), "the book list to have the focus")
+    key("Down", "Tab", "Down", "Down", "Tab", "Down", "Down", "Down", "Down", "Return")
+    poll(lambda: panel_texts(main_window)[:3] == ["Исх.", "Гл.3", "Ст.5"],
+         lambda: f"the panels after the go-to dialog (they read {panels(main_window)})")
+    poll(lambda: main_window.name == "Исход", "the caption after the jump")
+    print(f"after the go-to dialog: caption {main_window.name!r}, panels {panel_texts(main_window)}")
+
+    # The next-chapter button, pressed through its action.
+    button = find(main_window, named(pyatspi.ROLE_PUSH_BUTTON, "Следующая глава"))
+    if button is None:
+        fail("no button 'Следующая глава'")
+    print(f"button: {button.name!r}, description {button.description!r}")
+    EVENTS.clear()
+    press(button)
+    poll(lambda: panel_texts(main_window)[:3] == ["Исх.", "Гл.4", "Ст.1"],
+         lambda: f"the panels after the next chapter (they read {panels(main_window)})")
+    # A screen reader that keeps names hears of the new chapter.
+    poll(lambda: any(kind.endswith("accessible-name") and source.getRole() == pyatspi.ROLE_LABEL
+                     and source.name == "Гл.4" for kind, source, _ in EVENTS),
+         "a name change of the chapter panel")
+    print(f"after the next chapter: panels {panel_texts(main_window)}")
+
+    # A search: Ctrl+F, the text set through the field's editable text, the
+    # button pressed through its action, the found places read from the list.
+    activate("Исход")
+    key("ctrl+f")
+    finder = poll(lambda: window(app, "Поиск"), "the find dialog after Ctrl+F")
+    field = poll(lambda: find(finder, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                              and n.name == "Искать текст"), "the search field")
+    field.queryEditableText().setTextContents("свет")
+    poll(lambda: field.queryText().getText(0, -1) == "свет", "the search field's text")
+    press(find(finder, named(pyatspi.ROLE_PUSH_BUTTON, "Найти")))
+    found = poll(lambda: next((top for top in app if top is not None and showing(top)
+                               and top.name.endswith("совпадений")), None), "the found-words list window")
+    places = poll(lambda: find(found, named(pyatspi.ROLE_LIST, "Найденные места")), "the list 'Найденные места'")
+    count = poll(lambda: places.childCount, "the found places")
+    items = [places.getChildAtIndex(i).name for i in range(min(count, 5))]
+    print(f"list window {found.name!r}: {count} items, first {items}")
+    for item in items:
+        if not re.match(r"^\S+ \d+ *:\d+", item):
+            fail(f"found place without a reference: {item!r}")
+
+    # The reading pane: its text, then its context menu from the keyboard.
+    activate(main_window.name)
+    pane = find(main_window, named(pyatspi.ROLE_TEXT, "Текст Библии"))
+    if pane is None:
+        fail("no pane 'Текст Библии'")
+    text = pane.queryText()
+    print(f"pane: {text.characterCount} characters, description {pane.description!r}")
+    if text.characterCount < 1_000_000:
+        fail("the pane does not expose the whole text")
+    pane.queryComponent().grabFocus()
+    poll(lambda: pane.getState().contains(pyatspi.STATE_FOCUSED), "the pane to have the focus")
+
+    # A pop-up menu is no child of any window: a screen reader meets it
+    # through the focus events of its items.
+    def open_menu(keys):
+        EVENTS.clear()
+        key(*keys, "Down")
+        focused = poll(lambda: next((source for kind, source, on in EVENTS
+                                     if kind.startswith("object:state-changed:focused") and on
+                                     and source.getRole() == pyatspi.ROLE_MENU_ITEM), None),
+                       f"a menu item to have the focus after {' '.join(keys)}")
+        menu = focused.parent
+        items = [menu.getChildAtIndex(i) for i in range(menu.childCount)]
+        copy = next((item for item in items if item.name.startswith("Копировать стих")), None)
+        if copy is None:
+            fail(f"the menu after {' '.join(keys)} has no verse copy: {[item.name for item in items]}")
+        return menu, copy
+
+    # The caret into the text of a verse, where the verse can be copied.
+    key("End", "Left")
+    menu, shown = open_menu(["shift+F10"])
+    print(f"Shift+F10 opened the menu {menu.name!r} with {shown.name!r}")
+    key("Escape")
+    poll(lambda: not showing(menu), "the menu to close after Escape")
+
+    menu, item = open_menu(["Menu"])
+    subprocess.run(["import", "-window", "root", f"{ARTIFACTS}/gui-accessibility.png"], check=False)
+    book, chapter, verse = panel_texts(main_window)[:3]
+    ref = book + re.sub(r"\D", "", chapter) + ":" + re.sub(r"\D", "", verse)
+    print(f"the Menu key opened the menu with {item.name!r}; panels {[book, chapter, verse]}")
+    if item.name != f"Копировать стих: {ref}":
+        fail(f"menu item {item.name!r} for the place {ref}")
+    press(item)
+    copied = poll(lambda: (lambda c: c if c.startswith(f"[{ref}] ") else None)(clipboard()),
+                  f"the verse {ref} in the clipboard")
+    print(f"clipboard: {copied}")
+    verse_text = copied[len(ref) + 3:].strip()
+    caret = text.caretOffset
+    around = text.getText(max(0, caret - 2000), caret + 2000)
+    if not verse_text or verse_text not in around:
+        fail("the copied verse is not the text at the caret")
+    print("gui accessibility: passed")
+
+
+main()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The running program read through the accessibility bus, as a screen reader
+# reads it: Qt's AT-SPI bridge on a private session bus under Xvfb, checked
+# by accessibility.py with Debian's pyatspi. A screenshot with the pane's
+# context menu open goes to the artifacts folder.
+set -euo pipefail
+exe=$(realpath "$1")
+artifacts=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus of our own, which ends with this script.
+if [ -z "${ORMENTA_A11Y_SESSION:-}" ]; then
+  ORMENTA_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+source "$here/xsession.sh"
+start_x_session
+
+workdir=$(mktemp -d)
+BUS_PID=
+stop() {
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  stop_x_session
+  rm -rf "$workdir"
+}
+trap stop EXIT
+
+# The accessibility bus, started here rather than by the session bus on
+# first request: what the session bus starts keeps this script's output open
+# after it ends.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 </dev/null &
+BUS_PID=$!
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+  sleep 0.05
+done
+
+cd "$workdir"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$exe" &
+APP_PID=$!
+
+# Debian's python, which has pyatspi (the PATH's may be another build).
+APP_PID=$APP_PID /usr/bin/python3 "$here/accessibility.py" "$artifacts"

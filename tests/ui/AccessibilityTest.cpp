@@ -1,0 +1,275 @@
+// What a screen reader gets from the program's windows: a name for every
+// control, a description for the tool buttons, status panels that read the
+// place, context menus and dialog fields that the keyboard reaches.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "core/ReaderState.h"
+#include "platform/RichPane.h"
+#include "ui/app/AccessibleNames.h"
+#include "ui/app/TMainForm.h"
+#include "ui/materials/TTolkovForm.h"
+#include "ui/navigation/TGotoForm.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TListForm.h"
+
+using namespace ormenta;
+
+namespace {
+
+// Controls a user works with or reads, as opposed to frames and panels.
+bool IsControl(const QWidget& w) {
+  if (qobject_cast<const QHeaderView*>(&w) != nullptr) return false;
+  if (qobject_cast<const QLabel*>(&w) != nullptr) return qobject_cast<QStatusBar*>(w.parentWidget());
+  return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+         qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractItemView*>(&w) ||
+         qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
+         qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QStatusBar*>(&w) ||
+         w.inherits("ormenta::TabStrip");
+}
+
+// The controls of a window, without those of its pop-ups (menus, a list's
+// drop-down), which are windows of their own.
+QList<QWidget*> Controls(QWidget& window) {
+  QList<QWidget*> controls;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() == &window && IsControl(*w)) controls << w;
+  }
+  return controls;
+}
+
+QString Text(QObject* object, QAccessible::Text kind) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface != nullptr ? iface->text(kind) : QStringLiteral("<no interface>");
+}
+
+QString Describe(const QWidget& w) {
+  return QStringLiteral("%1 \"%2\" in %3")
+      .arg(QString::fromLatin1(w.metaObject()->className()), w.objectName(), w.window()->objectName());
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(QDir::setCurrent(folder_.path()));
+    AccessibleNames::Install(*qApp);
+    state_ = std::make_unique<ReaderState>();
+    main_ = std::make_unique<TMainForm>(*state_, nullptr);
+    find_ = std::make_unique<TFindForm>(*state_, *main_);
+    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->r, *main_);
+    goto_ = std::make_unique<TGotoForm>(*main_);
+    tolkov_ = std::make_unique<TTolkovForm>();
+    find_->AttachWindows(list_.get(), tolkov_.get());
+    main_->AttachWindows(find_.get(), list_.get(), goto_.get(), tolkov_.get());
+    for (QWidget* w : Windows()) AccessibleNames::Apply(*w);
+    main_->resize(1000, 700);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  }
+  void cleanupTestCase() {
+    tolkov_.reset();
+    goto_.reset();
+    list_.reset();
+    find_.reset();
+    main_.reset();
+  }
+
+  void everyControlHasANameAndToolButtonsADescription() {
+    for (QWidget* window : Windows()) {
+      const QList<QWidget*> controls = Controls(*window);
+      QVERIFY2(!controls.isEmpty(), qPrintable(window->objectName()));
+      for (QWidget* w : controls) {
+        QVERIFY2(!Text(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(Describe(*w)));
+        if (qobject_cast<QToolButton*>(w) != nullptr && w->parentWidget() == main_->ToolBar1) {
+          QVERIFY2(!Text(w, QAccessible::Description).isEmpty(), qPrintable(Describe(*w)));
+        }
+      }
+    }
+  }
+
+  void namesAndDescriptionsComeFromTheTableAndTheHints() {
+    const struct {
+      QWidget* window;
+      const char* object;
+      QString name, description;
+    } cases[] = {
+        {main_.get(), "ToolButton4", QStringLiteral("Следующая глава"), QStringLiteral("следующая глава")},
+        // A hint on two lines is read as one.
+        {main_.get(), "ToolButton8", QStringLiteral("Копировать"),
+         QStringLiteral("Копировать выделенный фрагмент в буфер")},
+        {main_.get(), "r", QStringLiteral("Текст Библии"), {}},
+        {main_.get(), "T", QStringLiteral("Содержание"), {}},
+        {find_.get(), "Edit", QStringLiteral("Искать текст"), {}},
+        {find_.get(), "B1", QStringLiteral("Найти"), {}},
+        {list_.get(), "LB", QStringLiteral("Найденные места"), {}},
+        {goto_.get(), "stih", QStringLiteral("Стих"), {}},
+        {tolkov_.get(), "TolR", QStringLiteral("Текст материала"), {}},
+    };
+    for (const auto& c : cases) {
+      auto* w = c.window->findChild<QWidget*>(QString::fromLatin1(c.object));
+      QVERIFY2(w != nullptr, c.object);
+      QCOMPARE(Text(w, QAccessible::Name), c.name);
+      if (!c.description.isEmpty()) QCOMPARE(Text(w, QAccessible::Description), c.description);
+      QVERIFY2(!Text(w, QAccessible::Description).isEmpty(), c.object);
+    }
+  }
+
+  // The panels read what they show, or their meaning while empty. (That a
+  // jump reports their new names is seen on the accessibility bus, in the
+  // gui test: offscreen there is no bridge to send events to.)
+  void statusPanelsReadThePlace() {
+    main_->JumpToPlace(ChapterTarget(2, 3, 5));
+    const QStringList roles = {QStringLiteral("Книга"), QStringLiteral("Глава"), QStringLiteral("Стих"),
+                               QStringLiteral("Примечание")};
+    for (int i = 0; i < 4; ++i) {
+      QLabel* panel = main_->SB[i];
+      const QString shown = panel->text().simplified();
+      QCOMPARE(Text(panel, QAccessible::Name), shown.isEmpty() ? roles[i] : shown);
+      QCOMPARE(Text(panel, QAccessible::Description), roles[i]);
+      QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::StaticText);
+    }
+    QCOMPARE(Text(main_->SB[0], QAccessible::Name), QStringLiteral("Исх."));
+    QCOMPARE(Text(main_->SB[1], QAccessible::Name), QStringLiteral("Гл.3"));
+    QCOMPARE(Text(main_->SB[2], QAccessible::Name), QStringLiteral("Ст.5"));
+    QCOMPARE(Text(main_->SB[3], QAccessible::Name), QStringLiteral("Примечание"));
+  }
+
+  // The panes expose their text, so that a screen reader can read it and
+  // follow the caret.
+  void panesExposeTheirText() {
+    for (QWidget* pane :
+         {static_cast<QWidget*>(main_->r), tolkov_->findChild<QWidget*>(QStringLiteral("TolR"))}) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pane);
+      QVERIFY(iface != nullptr);
+      QVERIFY2(iface->textInterface() != nullptr, qPrintable(pane->objectName()));
+    }
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(main_->r)->textInterface();
+    QCOMPARE(text->characterCount(), main_->r->document()->characterCount() - 1);
+    QCOMPARE(text->cursorPosition(), main_->r->textCursor().position());
+    QVERIFY(QAccessible::queryAccessibleInterface(main_->r)->state().readOnly);
+  }
+
+  // Shift+F10 and the Menu key (which the platform turns into a keyboard
+  // context-menu request) open a pane's menu, at its caret.
+  void contextMenusOpenFromTheKeyboard_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<bool>("menuKey");
+    QTest::newRow("reading pane, Shift+F10") << "MainForm"
+                                             << "r" << false;
+    QTest::newRow("reading pane, Menu") << "MainForm"
+                                        << "r" << true;
+    QTest::newRow("commentary pane, Shift+F10") << "TolkovForm"
+                                                << "TolR" << false;
+    QTest::newRow("commentary pane, Menu") << "TolkovForm"
+                                           << "TolR" << true;
+  }
+  void contextMenusOpenFromTheKeyboard() {
+    QFETCH(QString, window);
+    QFETCH(QString, pane);
+    QFETCH(bool, menuKey);
+    QWidget* owner = window == QLatin1String("MainForm") ? static_cast<QWidget*>(main_.get()) : tolkov_.get();
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner));
+    auto* target = owner->findChild<QAbstractScrollArea*>(pane);
+    auto* menu = owner->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QVERIFY(target != nullptr && menu != nullptr);
+    target->setFocus();
+    if (owner == main_.get()) {
+      // Into the text of a verse, where the verse-copy item is offered.
+      main_->JumpToPlace(ChapterTarget(2, 3, 5));
+      QTest::keyClick(target, Qt::Key_End);
+      QTest::keyClick(target, Qt::Key_Left);
+    }
+    if (menuKey) {
+      const QPoint at = target->rect().center();
+      QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+      QCoreApplication::sendEvent(target, &request);
+    } else {
+      QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()).intersects(menu->geometry()));
+    if (owner == main_.get()) {
+      // The verse-copy item follows the caret, which a jump put into a verse.
+      QAction* copyVerse = main_->findChild<QAction*>(QStringLiteral("N11"));
+      QVERIFY(copyVerse->isEnabled());
+      QVERIFY2(copyVerse->text().startsWith(QStringLiteral("Копировать стих: ")),
+               qPrintable(copyVerse->text()));
+    }
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+    if (owner != main_.get()) owner->hide();
+  }
+
+  // Tab from each dialog's first field visits every field.
+  void dialogFieldsAreReachedByTab_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("find") << "FindForm" << QStringLiteral("CB1 Edit B1 B2 B3 Ot_ Do_").split(u' ');
+    QTest::newRow("go to") << "GotoForm" << QStringLiteral("kniga glava stih GO BitBtn2").split(u' ');
+  }
+  void dialogFieldsAreReachedByTab() {
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, fields);
+    QWidget* window = dialog == QLatin1String("FindForm") ? static_cast<QWidget*>(find_.get()) : goto_.get();
+    window->show();
+    if (dialog == QLatin1String("FindForm")) {
+      // The range lists show once the range panel is folded out.
+      auto* fold = find_->findChild<QToolButton*>(QStringLiteral("B3"));
+      if (!fold->isChecked()) fold->click();
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* first = window->findChild<QWidget*>(fields.first());
+    first->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QStringList reached;
+    for (int i = 0; i < 2 * fields.size(); ++i) {
+      reached << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    window->hide();
+    for (const QString& field : fields) {
+      QVERIFY2(reached.contains(field), qPrintable(field + QStringLiteral(" not in ") + reached.join(u' ')));
+    }
+  }
+
+ private:
+  QList<QWidget*> Windows() const {
+    return {main_.get(), find_.get(), list_.get(), goto_.get(), tolkov_.get()};
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<ReaderState> state_;
+  std::unique_ptr<TMainForm> main_;
+  std::unique_ptr<TFindForm> find_;
+  std::unique_ptr<TListForm> list_;
+  std::unique_ptr<TGotoForm> goto_;
+  std::unique_ptr<TTolkovForm> tolkov_;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
