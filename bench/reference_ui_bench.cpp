@@ -1,0 +1,83 @@
+// The typed reference, every form of a word and the words offered, in the
+// real windows (offscreen): medians over N runs, in milliseconds, with the
+// ratio to the goal. The word index is built first, as after start-up.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <cstdio>
+#include <cstdlib>
+
+#include "MedianTime.h"
+#include "core/ReaderState.h"
+#include "platform/Dialogs.h"
+#include "platform/RichPane.h"
+#include "ui/app/TMainForm.h"
+#include "ui/navigation/ReferenceField.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TGBEdit.h"
+#include "ui/search/TListForm.h"
+
+using namespace ormenta;
+using bench::MedianMillis;
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+  ReaderState state;
+  TMainForm main(state, nullptr);
+  main.resize(1280, 800);
+  main.show();
+  TFindForm find(state, main);
+  TListForm list(state, main, *main.r, main);
+  find.AttachWindows(&list, nullptr);
+  Dialogs::TestAnswers answers;
+  state.wordIndex.Get(state.text);
+  QCoreApplication::processEvents();
+
+  const char* typed[] = {"Ин 3:16", "1 Кор 13:4-7", "Откр 22:21", "Пс 151", "Быт 1:1"};
+  int next = 0;
+  ReferenceField& field = *main.Reference;
+  const double jump = MedianMillis(
+      runs,
+      [&] {
+        field.Open();
+        field.Field->setText(QString::fromUtf8(typed[next++ % 5]));
+      },
+      [&] { field.Go(); });
+  std::printf("%-44s median %7.3f ms  (goal 1 ms, ratio %.2f)\n", "reference parsed and jumped", jump, jump);
+  const double painted = MedianMillis(
+      runs,
+      [&] {
+        field.Open();
+        field.Field->setText(QString::fromUtf8(typed[next++ % 5]));
+      },
+      [&] {
+        field.Go();
+        main.r->viewport()->repaint();
+      });
+  std::printf("%-44s median %7.3f ms\n", "  and the pane repainted", painted);
+
+  const struct {
+    const char* label;
+    const char* text;
+    bool allForms;
+    double goalMs;
+  } searches[] = {
+      {"B1Click every form of «свет» to list shown", "свет", true, 20},
+      {"B1Click nothing found, «Вифлием» offered", "Вифлием", false, 30},
+  };
+  for (const auto& s : searches) {
+    find.E->SetText(QString::fromUtf8(s.text));
+    find.AllForms->setChecked(s.allForms);
+    const double ms = MedianMillis(
+        runs, [&] { list.hide(), QCoreApplication::processEvents(); },
+        [&] {
+          find.B1Click();
+          list.repaint();
+        });
+    std::printf("%-44s %6d lines  median %7.2f ms  (goal %3.0f ms, ratio %.2f)\n", s.label,
+                list.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
+  }
+  return 0;
+}
