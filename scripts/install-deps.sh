@@ -12,6 +12,10 @@ packages=(
   # a real window for the desktop tests and the start-up benchmark
   xvfb icewm xdotool xclip x11-utils imagemagick fonts-dejavu-core time bc
   x11-xkb-utils xterm libxtst-dev trayer
+  # the Debian package: hardening flags, shlibdeps, its checks
+  dpkg-dev lintian desktop-file-utils appstream
+  # the accessibility test: the AT-SPI bus, pyatspi, a private session bus
+  python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 )
 
 missing=()

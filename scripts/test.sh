@@ -2,8 +2,8 @@
 # Builds everything and runs every test: the format check; the core and the
 # windows (offscreen) under AddressSanitizer and UndefinedBehaviorSanitizer
 # with bounds-checked containers; a short run of the benchmarks and of the
-# fuzz targets; then all tests (core, windows offscreen, real windows under
-# Xvfb).
+# fuzz targets; the Debian package, checked, unpacked and started; then all
+# tests (core, windows offscreen, real windows under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,7 +13,7 @@ scripts/format.sh --check
 
 echo "== core and windows with sanitizers"
 scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 (
   cd build-asan
   ctest --output-on-failure --parallel "$(nproc)" -E '^(gui|ui)_'
@@ -23,6 +23,10 @@ scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER
 
 echo "== build"
 scripts/build.sh build
+
+echo "== package"
+deb=$(scripts/package.sh build)
+tests/package/package.sh "$deb" build/artifacts
 
 echo "== bench smoke"
 scripts/bench.sh --smoke

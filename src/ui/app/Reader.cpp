@@ -1,6 +1,7 @@
 #include "ui/app/Reader.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <initializer_list>
 #include <memory>
 
@@ -21,6 +22,8 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
+  // The installed icon, where the desktop's theme has it.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ormenta")));
   Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   AccessibleNames::Install(app);
 
