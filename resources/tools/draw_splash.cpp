@@ -1,6 +1,8 @@
 // Draws the splash picture: a lamp over an open book under a night sky,
 // written as a progressive three-component JPEG. Shapes only, no fonts, so
-// every build makes the same bytes.
+// every build makes the same bytes. The picture is 141 x 200 device-independent
+// pixels, stored at twice that resolution so that it is sharp on a high-density
+// screen; on a normal one it is shown at half size.
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -19,20 +21,22 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  QImage image(141, 200, QImage::Format_RGB32);
+  constexpr int kScale = 2;
+  QImage image(141 * kScale, 200 * kScale, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(kScale, kScale);
 
   QLinearGradient sky(0, 0, 0, 200);
   sky.setColorAt(0.0, QColor(12, 20, 58));
   sky.setColorAt(0.55, QColor(48, 58, 120));
   sky.setColorAt(1.0, QColor(120, 84, 60));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(QRectF(0, 0, 141, 200), sky);
 
   // Stars at fixed places.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 250, 220));
-  const int stars[][3] = {{12, 14, 2}, {33, 40, 1}, {58, 9, 1}, {97, 22, 2}, {124, 12, 1}, {117, 48, 1},
+  const int stars[][3] = {{12, 14, 2}, {33, 40, 1}, {58, 9, 1},   {97, 22, 2}, {124, 12, 1}, {117, 48, 1},
                           {20, 62, 1}, {80, 35, 1}, {132, 70, 1}, {45, 24, 1}, {8, 90, 1}};
   for (const auto& s : stars) p.drawEllipse(QPointF(s[0], s[1]), s[2] * 0.8, s[2] * 0.8);
 

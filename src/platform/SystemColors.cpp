@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ormenta {
 namespace {
@@ -53,6 +55,16 @@ constexpr std::array<SchemeColor, 31> kScheme = {{
     {kActive, QPalette::Window, 100},           // 30 menu bar
 }};
 
+// Relative luminance of an sRGB colour.
+double Luminance(const QColor& color) {
+  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// Text that reads at this contrast is readable for most sighted readers.
+constexpr double kReadableContrast = 4.5;
+
 }  // namespace
 
 QColor ToQColor(uint32_t value) {
@@ -71,6 +83,33 @@ uint32_t FromQColor(const QColor& color) {
   const QColor rgb = color.toRgb();
   return static_cast<uint32_t>(rgb.red()) | static_cast<uint32_t>(rgb.green()) << 8 |
          static_cast<uint32_t>(rgb.blue()) << 16;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool DarkScheme() {
+  const QPalette palette = QGuiApplication::palette();
+  return Luminance(palette.color(QPalette::Window)) < Luminance(palette.color(QPalette::WindowText));
+}
+
+QColor LayoutTextColor(const QColor& color) {
+  if (!DarkScheme()) return color;
+  const QPalette palette = QGuiApplication::palette();
+  const QColor window = palette.color(QPalette::Window);
+  const QColor button = palette.color(QPalette::Button);
+  const QColor hsl = color.toHsl();
+  if (hsl.hslSaturation() < 32) return palette.color(QPalette::WindowText);
+  const auto reads = [&](const QColor& c) {
+    return ContrastRatio(c, window) >= kReadableContrast && ContrastRatio(c, button) >= kReadableContrast;
+  };
+  for (int lightness = hsl.lightness(); lightness < 255; lightness += 5) {
+    const QColor lighter = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
+    if (reads(lighter)) return lighter;
+  }
+  return palette.color(QPalette::WindowText);
 }
 
 }  // namespace ormenta

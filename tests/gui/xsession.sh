@@ -1,12 +1,13 @@
-# Sourced: starts a private Xvfb display with a window manager, and stops it
-# on exit. Sets DISPLAY.
+# Sourced: starts a private Xvfb display with a window manager (screen size
+# WxH, 1280x800 when none is given), and stops it on exit or on
+# stop_x_session, after which another may be started. Sets DISPLAY.
 start_x_session() {
   local n
   for n in $(seq 90 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
   done
   export DISPLAY=":$n"
-  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${1:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
@@ -26,4 +27,5 @@ stop_x_session() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
+  APP_PID=
 }

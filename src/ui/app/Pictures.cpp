@@ -1,26 +1,82 @@
 #include "ui/app/Pictures.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <array>
-#include <functional>
+
+#include "platform/SystemColors.h"
 
 namespace ormenta {
 namespace {
 
+// Each picture is drawn in a 16 x 16 box and scaled to the size asked for,
+// so it stays sharp at any device pixel ratio; at 16 x 16 device pixels it
+// is the plain 16 x 16 picture.
 constexpr int kSize = 16;
+using Drawing = void (*)(QPainter&);
 
-QPixmap Draw(const std::function<void(QPainter&)>& paint) {
-  QPixmap pixmap(kSize, kSize);
+QPixmap Render(Drawing drawing, const QSize& size) {
+  QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  paint(p);
+  p.scale(size.width() / qreal(kSize), size.height() / qreal(kSize));
+  drawing(p);
   return pixmap;
 }
 
+// An icon that draws its picture at the pixel size of each request.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(Drawing drawing) : drawing_(drawing) {}
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
+  QString key() const override { return QStringLiteral("ormenta.drawn"); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    QPixmap pixmap = this->pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+    pixmap.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect.topLeft(), pixmap);
+  }
+
+  // Drawn once per size and mode: the tree paints its pictures on every repaint.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    if (size.isEmpty()) return {};
+    const quint64 key = quint64(size.width()) << 40 | quint64(size.height()) << 16 | quint64(mode) << 1 |
+                        quint64(DarkScheme());
+    if (const auto found = drawn_.constFind(key); found != drawn_.constEnd()) return *found;
+    QPixmap pixmap = Render(drawing_, size);
+    // Disabled and selected looks come from the style, as for any icon.
+    if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+      if (const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        pixmap = app->style()->generatedIconPixmap(mode, pixmap, &option);
+      }
+    }
+    drawn_.insert(key, pixmap);
+    return pixmap;
+  }
+
+ private:
+  Drawing drawing_;
+  QHash<quint64, QPixmap> drawn_;
+};
+
 const QColor kInk(40, 40, 60);
+
+// Dark metal, as on a light desktop; on a dark one it would vanish into the
+// tool bar, so it is drawn as light metal there.
+QColor Metal(const QColor& dark) {
+  return DarkScheme() ? dark.lighter(260) : dark;
+}
 const QColor kPaper(250, 250, 240);
 const QColor kCover(140, 70, 30);
 const QColor kArrow(30, 110, 200);
@@ -114,57 +170,57 @@ void Question(QPainter& p) {
   p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, QStringLiteral("?"));
 }
 
-QPixmap Own1(Picture1 picture) {
+Drawing Own1(Picture1 picture) {
   switch (picture) {
     case Picture1::Find:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         p.setPen(QPen(kInk, 1));
-        p.setBrush(QColor(60, 60, 70));
+        p.setBrush(Metal(QColor(60, 60, 70)));
         p.drawRoundedRect(QRectF(1.5, 4.5, 5, 7), 1, 1);
         p.drawRoundedRect(QRectF(9.5, 4.5, 5, 7), 1, 1);
         p.drawRect(QRectF(6, 6, 4, 3));
         p.setBrush(QColor(130, 190, 240));
         p.drawEllipse(QRectF(1.5, 9.5, 5, 5));
         p.drawEllipse(QRectF(9.5, 9.5, 5, 5));
-      });
+      };
     case Picture1::Bookmark:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         ClosedBook(p);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 30, 30));
         p.drawPolygon(
             QPolygonF({QPointF(9, 0), QPointF(12, 0), QPointF(12, 8), QPointF(10.5, 6.5), QPointF(9, 8)}));
-      });
+      };
     case Picture1::Copy:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         Page(p, QRectF(1.5, 1.5, 8, 10));
         Page(p, QRectF(6.5, 4.5, 8, 10));
-      });
+      };
     case Picture1::About:
-      return Draw(Question);
+      return Question;
     case Picture1::Exit:
-      return Draw(Door);
+      return Door;
     case Picture1::Settings:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         p.setPen(QPen(QColor(110, 110, 120), 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3, 13), QPointF(12, 4));  // screwdriver shaft
         p.setPen(QPen(QColor(200, 40, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(2.5, 13.5), QPointF(5, 11));  // its handle
         p.setPen(QPen(QColor(120, 80, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 4), QPointF(13, 13));  // hammer handle
-        p.setPen(QPen(QColor(80, 80, 90), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Metal(QColor(80, 80, 90)), 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(2, 6), QPointF(6, 2));  // hammer head
-      });
+      };
     case Picture1::GotoVerse:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         Page(p, QRectF(6.5, 1.5, 8, 13));
         p.setPen(QPen(kInk, 1));
         p.setBrush(QColor(250, 210, 170));
         p.drawRoundedRect(QRectF(0.5, 7.5, 5, 5), 1.5, 1.5);
         p.drawRoundedRect(QRectF(4, 8.5, 6, 2), 1, 1);  // pointing finger
-      });
+      };
     case Picture1::Parallels:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         p.setPen(QPen(kInk, 1));
         p.setBrush(QColor(200, 230, 200));
         p.drawRect(QRectF(1.5, 2.5, 13, 11));
@@ -173,39 +229,39 @@ QPixmap Own1(Picture1 picture) {
         p.drawLine(QPointF(12, 6), QPointF(10, 4));
         p.drawLine(QPointF(4, 10), QPointF(12, 10));
         p.drawLine(QPointF(4, 10), QPointF(6, 12));
-      });
+      };
     case Picture1::HideBookmarks:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         ClosedBook(p);
         p.setPen(QPen(QColor(220, 30, 30), 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(2, 2), QPointF(14, 14));
-      });
+      };
     case Picture1::PreviousChapter:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         Page(p, QRectF(5.5, 1.5, 9, 12));
         Arrow(p, false);
-      });
+      };
     case Picture1::NextChapter:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         Page(p, QRectF(1.5, 1.5, 9, 12));
         Arrow(p, true);
-      });
+      };
     case Picture1::Back:
-      return Draw([](QPainter& p) { CurvedArrow(p, false); });
+      return [](QPainter& p) { CurvedArrow(p, false); };
     case Picture1::Forward:
-      return Draw([](QPainter& p) { CurvedArrow(p, true); });
+      return [](QPainter& p) { CurvedArrow(p, true); };
   }
   return {};
 }
 
-QPixmap Own2(Picture2 picture) {
+Drawing Own2(Picture2 picture) {
   switch (picture) {
     case Picture2::ClosedBook:
-      return Draw(ClosedBook);
+      return ClosedBook;
     case Picture2::OpenBook:
-      return Draw(OpenBook);
+      return OpenBook;
     case Picture2::Map:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         p.setPen(QPen(kInk, 1));
         p.setBrush(QColor(240, 225, 170));
         p.drawPolygon(
@@ -214,13 +270,13 @@ QPixmap Own2(Picture2 picture) {
         p.setPen(QPen(QColor(60, 120, 200), 1.5));
         p.drawLine(QPointF(3, 11), QPointF(7, 6));
         p.drawLine(QPointF(7, 6), QPointF(12, 9));
-      });
+      };
     case Picture2::Exit:
-      return Draw(Door);
+      return Door;
     case Picture2::About:
-      return Draw(Question);
+      return Question;
     case Picture2::Restore:
-      return Draw([](QPainter& p) {
+      return [](QPainter& p) {
         p.save();
         p.translate(0, -2);
         OpenBook(p);
@@ -228,7 +284,7 @@ QPixmap Own2(Picture2 picture) {
         p.setPen(QPen(QColor(120, 80, 40), 1.5));
         p.drawLine(QPointF(8, 12), QPointF(8, 15));
         p.drawLine(QPointF(4, 15.5), QPointF(12, 15.5));
-      });
+      };
   }
   return {};
 }
@@ -277,8 +333,8 @@ const char* ThemeName2(Picture2 picture) {
   }
 }
 
-QIcon WithFallback(const char* themeName, const QPixmap& own) {
-  const QIcon fallback(own);
+QIcon WithFallback(const char* themeName, Drawing own) {
+  const QIcon fallback(new DrawnIconEngine(own));
   return themeName != nullptr ? QIcon::fromTheme(QString::fromLatin1(themeName), fallback) : fallback;
 }
 

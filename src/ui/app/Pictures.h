@@ -4,7 +4,8 @@
 namespace ormenta {
 
 // The two image lists of the main window: a fitting picture of the desktop's
-// icon theme where there is one, else a 16 x 16 drawing of our own.
+// icon theme where there is one, else a drawing of our own: 16 x 16 at the
+// normal pixel density, drawn anew (not enlarged) at any higher one.
 enum class Picture1 {
   Find = 0,
   Bookmark,

@@ -43,8 +43,9 @@ void SetBackground(QWidget* widget, const QColor& color) {
 
 void TMainForm::BuildLayout() {
   setWindowTitle(Q(kMainCaption));
+  // Silver is the window colour of a light desktop; a dark one keeps its own.
   QPalette silver = palette();
-  silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  if (!DarkScheme()) silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   setPalette(silver);
   setFont(SansPixels(16, true));
   resize(652, 492);

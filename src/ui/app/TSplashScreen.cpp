@@ -9,9 +9,15 @@
 #include <QVBoxLayout>
 
 #include "platform/Fonts.h"
+#include "platform/SystemColors.h"
 #include "ui/app/WindowText.h"
 
 namespace ormenta {
+namespace {
+
+constexpr qreal kSplashPictureScale = 2;  // as resources/tools/draw_splash.cpp draws it
+
+}  // namespace
 
 TSplashScreen::TSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -32,7 +38,10 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 
   auto* image1 = new QLabel(panel3);
   image1->setObjectName(QStringLiteral("Image1"));
-  image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.jpg")));
+  // The picture is stored at twice its size in device-independent pixels.
+  QPixmap picture(QStringLiteral(":/pictures/splash.jpg"));
+  picture.setDevicePixelRatio(kSplashPictureScale);
+  image1->setPixmap(picture);
   image1->setScaledContents(true);
   image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   column->addWidget(image1, 1);
@@ -51,7 +60,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
   } while (QFontMetrics(font).horizontalAdvance(panel1->text()) > width() - 6 && --pixels > 8);
   panel1->setFont(font);
   QPalette palette = panel1->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
+  palette.setColor(QPalette::WindowText, LayoutTextColor(Qt::blue));
   panel1->setPalette(palette);
   column->addWidget(panel1);
 

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "core/text/Cp1251.h"
 #include "platform/CommentaryPane.h"
+#include "platform/SystemColors.h"
 
 namespace ormenta {
 namespace {
@@ -23,6 +25,13 @@ QString PlainText(std::string_view bytes) {
     text.append(QChar(table[byte]));
   }
   return text;
+}
+
+QColor ReadableOn(const QColor& background) {
+  const QColor text = QGuiApplication::palette().color(QPalette::Text);
+  if (ContrastRatio(text, background) >= 3) return text;
+  const QColor black(Qt::black), white(Qt::white);
+  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 }  // namespace
@@ -71,6 +80,12 @@ void TTolkovForm::N1Click() {
 
 void TTolkovForm::ReadTolk(const QString& title, std::string_view bytes, const QColor& background) {
   tolR_->SetBackground(background);
+  // The pane's text keeps the desktop's colour; only where that colour does
+  // not read on the reader's background (a light background chosen on a dark
+  // desktop, or the other way round) it takes black or white.
+  QPalette palette = tolR_->palette();
+  palette.setColor(QPalette::Text, ReadableOn(background));
+  tolR_->setPalette(palette);
   show();
   raise();
   activateWindow();

@@ -28,7 +28,9 @@ QListWidget* List(QWidget* parent, const char* name, QRect place) {
   list->setFont(SansPixels(15, true));
   list->setUniformItemSizes(true);
   QPalette palette = list->palette();
+  // The tool-tip pair: on a dark desktop its background is dark too.
   palette.setColor(QPalette::Base, ToQColor(kColorInfoBk));
+  palette.setColor(QPalette::Text, ToQColor(kColorInfoText));
   list->setPalette(palette);
   return list;
 }

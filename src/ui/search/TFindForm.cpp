@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/ReaderState.h"
@@ -64,7 +65,7 @@ TFindForm::~TFindForm() = default;
 void TFindForm::BuildLayout() {
   setWindowTitle(QStringLiteral("Поиск"));
   setFont(SansPixels(11, true));
-  SetTextColour(this, Qt::blue);
+  SetTextColour(this, LayoutTextColor(Qt::blue));
   resize(338, kClientHeight);
   move(252, 363);
 
@@ -89,17 +90,18 @@ void TFindForm::BuildLayout() {
   B2->setAutoDefault(false);
   for (QPushButton* b : {B1, B2}) {
     b->setFont(controls);
-    SetTextColour(b, Qt::black);
+    SetTextColour(b, LayoutTextColor(Qt::black));
   }
   CB1 = new QCheckBox(QStringLiteral("С учётом регистра"), P1);
   CB1->setObjectName(QStringLiteral("CB1"));
-  CB1->setGeometry(8, 48, 137, 17);
   CB1->setFont(controls);
+  // 137 pixels, or as wide as its caption needs in the desktop's font.
+  CB1->setGeometry(8, 48, std::max(137, CB1->sizeHint().width()), 17);
   SetTextColour(CB1, windowText);
   B3 = new QToolButton(P1);
   B3->setObjectName(QStringLiteral("B3"));
   B3->setText(QStringLiteral(">>"));
-  B3->setGeometry(153, 48, 57, 16);
+  B3->setGeometry(CB1->geometry().right() + 9, 48, 57, 16);
   B3->setAutoRaise(true);  // flat
   B3->setCheckable(true);  // stays down after one click, comes up after the next
   // Reachable by Tab (after the others), so the book range opens from the keyboard.
@@ -111,7 +113,7 @@ void TFindForm::BuildLayout() {
   GB = new QGroupBox(QStringLiteral("Интервал поиска"), P2);
   GB->setObjectName(QStringLiteral("GB"));
   GB->setFont(controls);
-  SetTextColour(GB, Qt::black);
+  SetTextColour(GB, LayoutTextColor(Qt::black));
   auto* gbFill = new QVBoxLayout(P2);
   gbFill->setContentsMargins(0, 0, 0, 0);
   gbFill->addWidget(GB);
