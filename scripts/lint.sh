@@ -8,7 +8,8 @@ mapfile -t files < <(git ls-files -co --exclude-standard -- 'src/*.cpp' 'plugins
   | while read -r f; do [ -f "$f" ] && echo "$PWD/$f"; done)
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-run-clang-tidy -quiet -p build -j "$(nproc)" "${files[@]}" >"$report" 2>/dev/null || true
+# GCC-only warning options in the compile commands are not clang's business.
+run-clang-tidy -quiet -p build -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option "${files[@]}" >"$report" 2>/dev/null || true
 if grep -E -A3 '(warning|error):' "$report"; then
   echo "lint: findings above"
   exit 1

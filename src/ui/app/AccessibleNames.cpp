@@ -159,7 +159,7 @@ class StatusPanel : public QAccessibleWidget {
     switch (t) {
       case QAccessible::Name:
         if (!label->accessibleName().isEmpty()) return label->accessibleName();
-        if (const QString shown = label->text().simplified(); !shown.isEmpty()) return shown;
+        if (QString shown = label->text().simplified(); !shown.isEmpty()) return shown;
         return label->accessibleDescription();
       case QAccessible::Description:
         return label->accessibleDescription();
