@@ -7,32 +7,37 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Each step names the seconds spent so far: the whole must stay under 15 minutes.
+SECONDS=0
+step() { echo "== $1 (at ${SECONDS} s)"; }
 
-echo "== format"
+step format
 scripts/format.sh --check
 
-echo "== core and windows with sanitizers"
+step "core and windows with sanitizers"
 scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 (
   cd build-asan
   ctest --output-on-failure --parallel "$(nproc)" -E '^(gui|ui)_'
   # Qt's own caches live until the process ends; leaks are looked for in the core.
-  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R '^ui_'
+  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --parallel "$(nproc)" -R '^ui_'
 )
 
-echo "== build"
+step "build"
 scripts/build.sh build
 
-echo "== package"
+step "package"
 deb=$(scripts/package.sh build)
 tests/package/package.sh "$deb" build/artifacts
 
-echo "== bench smoke"
+step "bench smoke"
 scripts/bench.sh --smoke
 
-echo "== fuzz smoke"
+step "fuzz smoke"
 scripts/fuzz.sh --smoke
 
-echo "== tests"
-cd build && ctest --output-on-failure
+step "tests"
+# The real-window tests run one at a time (RUN_SERIAL), the others two at once.
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
+echo "== all passed in ${SECONDS} s"
