@@ -2,7 +2,8 @@
 
 Reads the main window's caption and the four status panels, jumps with the
 go-to dialog driven from the keyboard and with the next-chapter button
-pressed through its action, searches from the find dialog and reads the
+pressed through its action, and with a reference typed into the Ctrl+L
+field, searches from the find dialog and reads the
 found-words list, then opens the reading pane's context menu from the
 keyboard (Shift+F10 and the Menu key) and copies the verse at the caret.
 
@@ -193,9 +194,26 @@ def main():
          "a name change of the chapter panel")
     print(f"after the next chapter: panels {panel_texts(main_window)}")
 
+    # A typed reference: Ctrl+L, the field filled through its editable text, Enter.
+    activate("Исход")
+    EVENTS.clear()
+    key("ctrl+l")
+    # The field floats over the pane as its child; a screen reader meets it
+    # by its focus event.
+    where = poll(lambda: next((source for kind, source, on in EVENTS
+                               if kind.startswith("object:state-changed:focused") and on
+                               and source.name == "Место в Библии"), None),
+                 "the reference field to take the focus after Ctrl+L")
+    where.queryEditableText().setTextContents("Ин 3:16")
+    key("Return")
+    poll(lambda: panel_texts(main_window)[:3] == ["Ин.", "Гл.3", "Ст.16"],
+         lambda: f"the panels after the typed reference (they read {panels(main_window)})")
+    poll(lambda: main_window.name == "Евангелие от Иоанна", "the caption after the typed reference")
+    print(f"after Ctrl+L «Ин 3:16»: caption {main_window.name!r}, panels {panel_texts(main_window)}")
+
     # A search: Ctrl+F, the text set through the field's editable text, the
     # button pressed through its action, the found places read from the list.
-    activate("Исход")
+    activate(main_window.name)
     key("ctrl+f")
     finder = poll(lambda: window(app, "Поиск"), "the find dialog after Ctrl+F")
     field = poll(lambda: find(finder, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
