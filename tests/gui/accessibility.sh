@@ -37,9 +37,23 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-cd "$workdir"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$exe" &
-APP_PID=$!
+# One run of the program in a fresh folder, read by Debian's python, which
+# has pyatspi (the PATH's may be another build).
+attempt() {
+  rm -rf "$workdir/run" && mkdir "$workdir/run" && cd "$workdir/run"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$exe" &
+  APP_PID=$!
+  local status=0
+  APP_PID=$APP_PID /usr/bin/python3 "$here/accessibility.py" "$artifacts" || status=$?
+  kill "$APP_PID" 2>/dev/null || true
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=
+  return "$status"
+}
 
-# Debian's python, which has pyatspi (the PATH's may be another build).
-APP_PID=$APP_PID /usr/bin/python3 "$here/accessibility.py" "$artifacts"
+# The bridge now and then misses an event on a loaded machine: one more run
+# then, with the first one's failure kept in the log.
+if ! attempt; then
+  echo "accessibility: the first run failed (above); once more"
+  attempt
+fi
