@@ -1,21 +1,12 @@
 // The program as it runs on a dark desktop: Fusion and the Breeze Dark
 // palette are set on the application before any window is made, as a
-// desktop's platform theme (KDE, qt6ct) sets them; then the windows are made
-// in the order the program makes them.
+// desktop's platform theme (KDE, qt6ct) sets them; then the program runs as
+// it always does.
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
-#include <memory>
 
-#include "core/ReaderState.h"
-#include "platform/Dialogs.h"
-#include "ui/app/TMainForm.h"
-#include "ui/app/TSplashScreen.h"
-#include "ui/app/WindowText.h"
-#include "ui/materials/TTolkovForm.h"
-#include "ui/navigation/TGotoForm.h"
-#include "ui/search/TFindForm.h"
-#include "ui/search/TListForm.h"
+#include "ui/app/Reader.h"
 
 using namespace ormenta;
 
@@ -51,25 +42,8 @@ QPalette BreezeDark() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setPalette(BreezeDark());
-  QApplication::setApplicationName(QStringLiteral("ormenta"));
-  Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
-
-  auto* splash = new TSplashScreen;
-  splash->show();
-  splash->repaint();
-  QApplication::processEvents();
-
-  ReaderState state;
-  auto mainForm = std::make_unique<TMainForm>(state, splash);
-  mainForm->showMaximized();
-  auto findForm = std::make_unique<TFindForm>(state, *mainForm);
-  auto listForm = std::make_unique<TListForm>(state, *mainForm, *mainForm->r, *mainForm);
-  auto gotoForm = std::make_unique<TGotoForm>(*mainForm);
-  auto tolkovForm = std::make_unique<TTolkovForm>();
-  findForm->AttachWindows(listForm.get(), tolkovForm.get());
-  mainForm->AttachWindows(findForm.get(), listForm.get(), gotoForm.get(), tolkovForm.get());
-  return QApplication::exec();
+  return RunReader(argc, argv, {}, [] {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(BreezeDark());
+  });
 }

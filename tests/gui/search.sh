@@ -61,14 +61,7 @@ sleep 0.5
 import -window root "$artifacts/gui-search.png"
 
 xdotool windowactivate --sync "$main"
-xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
-wait "$APP_PID" || fail "program ended with an error"
-APP_PID=
+close_reader
 caret=$(python3 -c 'import struct,sys; print(struct.unpack_from("<i", open(sys.argv[1],"rb").read(), 12)[0])' Settings.dat)
 [ "$caret" = "$second" ] || fail "caret saved at $caret, expected the second place $second"
 echo "gui search: passed"

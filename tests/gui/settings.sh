@@ -41,14 +41,6 @@ start() {
   sleep 0.5
 }
 
-stop() {
-  xdotool key alt+F4
-  for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
-  wait "$APP_PID" || fail "program ended with an error"
-  APP_PID=
-}
-
 # A bookmark at a point of the pane: a left press there, then the pane's
 # context menu from the keyboard, its item "Установить закладку" reached
 # from the bottom (О программе, Копировать стих, Копировать..., Скрыть
@@ -93,7 +85,7 @@ xdotool search --onlyvisible --name '^Откровение' >/dev/null || fail "
 [ -n "$(field tab1 2)" ] || fail "two tabs expected after setting two bookmarks"
 
 import -window root "$artifacts/gui-settings-before-close.png"
-stop
+close_reader
 
 [ "$(stat -c %s BibleBookmarks.dat)" = 520 ] || fail "BibleBookmarks.dat holds $(stat -c %s BibleBookmarks.dat) bytes"
 settings=$(od -An -tx1 -v Settings.dat | tr -s ' \n' ' ')
@@ -119,6 +111,6 @@ read -r tx ty < <(centre tab1; echo)
 xdotool mousemove "$tx" "$ty" click 1
 sleep 0.5
 xdotool search --onlyvisible --name '^Откровение' >/dev/null || fail "the second tab did not open Revelation"
-stop
+close_reader
 rm -rf "$workdir"
 echo "gui settings: passed"

@@ -63,12 +63,5 @@ sleep 0.3
 import -window root "$artifacts/gui-smoke.png"
 
 # A close request ends the program.
-xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
-wait "$APP_PID" || fail "program ended with an error"
-APP_PID=
+close_reader
 echo "gui smoke: passed"

@@ -73,14 +73,7 @@ timeout 5 xdotool search --sync --onlyvisible --name '^Евангелие от �
 sleep 0.3
 import -window root "$artifacts/gui-reference-jump.png"
 
-xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
-wait "$APP_PID" || fail "program ended with an error"
-APP_PID=
+close_reader
 caret=$(python3 -c 'import struct,sys; print(struct.unpack_from("<i", open(sys.argv[1],"rb").read(), 12)[0])' Settings.dat)
 [ "$caret" = "$expected" ] || fail "caret saved at $caret, expected Ин 3:16 at $expected"
 echo "gui words: passed"

@@ -1,3 +1,7 @@
+# A command that ends the script through set -e names itself first.
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
+
 # Sourced: starts a private Xvfb display with a window manager (screen size
 # WxH, 1280x800 when none is given), and stops it on exit or on
 # stop_x_session, after which another may be started. Sets DISPLAY.
@@ -27,5 +31,18 @@ stop_x_session() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
+  APP_PID=
+}
+
+# Alt+F4 to the active window, then the program (APP_PID) must end cleanly
+# within 5 s. Uses the sourcing script's fail.
+close_reader() {
+  xdotool key alt+F4
+  for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
+  wait "$APP_PID" || fail "program ended with an error"
   APP_PID=
 }

@@ -137,14 +137,7 @@ import -window root "$artifacts/package-material.png"
 
 # A close request ends the program, which writes its settings where it runs.
 xdotool windowactivate --sync "$main"
-xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
-wait "$APP_PID" || fail "program ended with an error"
-APP_PID=
+close_reader
 [ -s "$data/Settings.dat" ] || fail "no Settings.dat in the data folder"
 stray=$(find "$home" "$tmp/root" -name '*.dat')
 [ -z "$stray" ] || fail "data files outside the data folder: $stray"

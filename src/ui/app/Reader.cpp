@@ -18,7 +18,8 @@
 
 namespace ormenta {
 
-int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& started) {
+int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& started,
+              const std::function<void()>& themed) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
@@ -26,6 +27,7 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ormenta")));
   Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   AccessibleNames::Install(app);
+  if (themed) themed();
 
   // The splash window covers the creation of the main window.
   auto* splash = new TSplashScreen;
