@@ -41,7 +41,7 @@ printf 'TaskBarEnableSystemTray=0\nTaskBarShowWorkspaces=0\n' >"$workdir/icewm/p
 ICEWM_PRIVCFG="$workdir/icewm" icewm >/dev/null 2>&1 &
 WM_PID=$!
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
   sleep 0.05
 done
 trayer --edge top --align right --widthtype pixel --width 48 --height 32 --SetDockType true \
@@ -52,6 +52,15 @@ xterm -geometry 60x10+20+500 -title other &
 TERM_PID=$!
 
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# Once in a while icewm refuses an activation for a moment (it reports that
+# it does not support _NET_ACTIVE_WINDOW): asked again, it obliges.
+activate() {
+  for _ in $(seq 20); do
+    xdotool windowactivate "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "cannot activate window $*"
+}
 wait_visible() {
   for _ in $(seq 50); do visible "$1" && return 0; sleep 0.1; done
   return 1
@@ -133,7 +142,7 @@ other_has_focus
 xdotool key ctrl+alt+c
 sleep 0.5
 [ "$(timeout 5 xclip -o -selection clipboard)" = sentinel ] || fail "Ctrl+Alt+C on a title line changed the clipboard"
-xdotool windowactivate --sync "$main"
+activate --sync "$main"
 xdotool key ctrl+Home Down Down Down Down End Left
 sleep 0.3
 other_has_focus
@@ -169,7 +178,7 @@ click_tray 1
 wait_visible '^Бытие$' || fail "the tray did not bring back a minimised reader"
 
 # Help from the tray menu: its window opens, the reader keeps the focus.
-xdotool windowactivate --sync "$main"
+activate --sync "$main"
 click_tray 3
 xdotool key Down Down Return
 wait_visible '^Ормента 1\.4 — справка$' || fail "no help window"
@@ -211,7 +220,7 @@ xprop -id "$main" WM_STATE | grep -q Normal || fail "the reader is not back in t
 wait_visible '^Перейти к \.\.\.$' || fail "the go-to dialog did not come back"
 xdotool windowminimize "$main"
 wait_gone '^Перейти к \.\.\.$' || fail "the title-bar minimise left the go-to dialog"
-xdotool windowactivate "$main"
+activate "$main"
 wait_visible '^Перейти к \.\.\.$' || fail "restoring from the task bar did not bring the go-to dialog back"
 other_has_focus
 xdotool key ctrl+alt+x

@@ -19,9 +19,10 @@ start_x_session() {
   done
   icewm >/dev/null 2>&1 &
   WM_PID=$!
-  # The window manager is ready once it has claimed the screen.
+  # The window manager is ready once it announces what it supports, window
+  # activation among it (claiming the screen comes a moment earlier).
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
     sleep 0.05
   done
   trap stop_x_session EXIT
