@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FindTiming.h"
 #include "MedianTime.h"
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
@@ -38,24 +39,16 @@ int main(int argc, char** argv) {
   const char* typed[] = {"Ин 3:16", "1 Кор 13:4-7", "Откр 22:21", "Пс 151", "Быт 1:1"};
   int next = 0;
   ReferenceField& field = *main.Reference;
-  const double jump = MedianMillis(
-      runs,
-      [&] {
-        field.Open();
-        field.Field->setText(QString::fromUtf8(typed[next++ % 5]));
-      },
-      [&] { field.Go(); });
+  const auto typeNext = [&] {
+    field.Open();
+    field.Field->setText(QString::fromUtf8(typed[next++ % 5]));
+  };
+  const double jump = MedianMillis(runs, typeNext, [&] { field.Go(); });
   std::printf("%-44s median %7.3f ms  (goal 1 ms, ratio %.2f)\n", "reference parsed and jumped", jump, jump);
-  const double painted = MedianMillis(
-      runs,
-      [&] {
-        field.Open();
-        field.Field->setText(QString::fromUtf8(typed[next++ % 5]));
-      },
-      [&] {
-        field.Go();
-        main.r->viewport()->repaint();
-      });
+  const double painted = MedianMillis(runs, typeNext, [&] {
+    field.Go();
+    main.r->viewport()->repaint();
+  });
   std::printf("%-44s median %7.3f ms\n", "  and the pane repainted", painted);
 
   const struct {
@@ -70,12 +63,7 @@ int main(int argc, char** argv) {
   for (const auto& s : searches) {
     find.E->SetText(QString::fromUtf8(s.text));
     find.AllForms->setChecked(s.allForms);
-    const double ms = MedianMillis(
-        runs, [&] { list.hide(), QCoreApplication::processEvents(); },
-        [&] {
-          find.B1Click();
-          list.repaint();
-        });
+    const double ms = bench::B1ClickToListShownMillis(runs, find, list);
     std::printf("%-44s %6d lines  median %7.2f ms  (goal %3.0f ms, ratio %.2f)\n", s.label,
                 list.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
   }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "FindTiming.h"
 #include "MedianTime.h"
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
@@ -56,12 +57,7 @@ int main(int argc, char** argv) {
   for (const auto& s : searches) {
     find.E->SetText(QString::fromUtf8(s.text));
     find.CB1->setChecked(s.matchCase);
-    const double ms = MedianMillis(
-        runs, [&] { list.hide(), QCoreApplication::processEvents(); },
-        [&] {
-          find.B1Click();
-          list.LB->viewport()->repaint();
-        });
+    const double ms = bench::B1ClickToListShownMillis(runs, find, list);
     std::printf("%-44s %6d lines  median %7.2f ms  (goal %3.0f ms, ratio %.2f)\n", s.label,
                 list.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
   }

@@ -19,12 +19,6 @@ screen() {
   trap 'stop_x_session; rm -rf "$workdir"' EXIT
 }
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$artifacts/gui-highdpi-failure.png" 2>/dev/null || true
-  exit 1
-}
-
 # Starts a program in a fresh current folder and waits for its main window
 # to be up and the splash window to be gone; the splash is shot on the way.
 start_reader() {

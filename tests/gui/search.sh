@@ -13,12 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 start_x_session
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$artifacts/gui-search-failure.png" 2>/dev/null || true
-  exit 1
-}
-
 setxkbmap -layout us,ru
 # The word, its count and its second place, from the text itself.
 read -r expected second < <(python3 - "$bible" <<'PY'

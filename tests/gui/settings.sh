@@ -12,12 +12,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 start_x_session
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$artifacts/gui-settings-failure.png" 2>/dev/null || true
-  exit 1
-}
-
 workdir=$(mktemp -d)
 cd "$workdir"
 export ORMENTA_TEST_GEOMETRY="$workdir/geometry.txt"

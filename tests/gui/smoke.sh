@@ -11,11 +11,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 start_x_session
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$artifacts/gui-smoke-failure.png" 2>/dev/null || true
-  exit 1
-}
 now() { date +%s.%N; }
 elapsed() { echo "$(now) - $1" | bc -l; }
 

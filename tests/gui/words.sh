@@ -13,12 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 start_x_session
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$artifacts/gui-words-failure.png" 2>/dev/null || true
-  exit 1
-}
-
 setxkbmap -layout us,ru
 # Where «Ин 3:16» starts: the book's start from the facts of the text, then
 # its third chapter heading and the verse line.

@@ -2,6 +2,14 @@
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
+# Ends the script with a message and a screenshot of the screen, named after
+# the script, in the sourcing script's $artifacts.
+fail() {
+  echo "FAIL: $*"
+  import -window root "$artifacts/gui-$(basename "$0" .sh)-failure.png" 2>/dev/null || true
+  exit 1
+}
+
 # Sourced: starts a private Xvfb display with a window manager (screen size
 # WxH, 1280x800 when none is given), and stops it on exit or on
 # stop_x_session, after which another may be started. Sets DISPLAY.

@@ -16,6 +16,7 @@
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 #include "ui/app/Navigator.h"
+#include "ui/search/BookChart.h"
 #include "ui/search/FoundListModel.h"
 #include "ui/search/TChartForm.h"
 
@@ -173,7 +174,8 @@ void TListForm::DistributionClick() {
   if (Chart == nullptr) {
     Chart = new TChartForm(this);
     connect(Chart, &TChartForm::bookChosen, this, [this](int book) {
-      const int32_t row = DistributeByBook(state_.found).firstLine[static_cast<std::size_t>(book - 1)];
+      // The chart shows the list's distribution: its first lines are the list's.
+      const int32_t row = Chart->Chart->Distribution().firstLine[static_cast<std::size_t>(book - 1)];
       if (row >= 0) OpenLine(row);
     });
   }
