@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace ormenta {
 
@@ -48,6 +49,7 @@ void RichPane::LoadText(std::string_view bytes, std::span<const int32_t> lineSta
     }
   }
   content.truncate(out - content.constData());
+  marks_.clear();
   setPlainText(content);
 }
 
@@ -165,9 +167,15 @@ void RichPane::MarkRange(int32_t start, int32_t end, const QColor& color) {
   mark.setForeground(color);
   mark.setFontUnderline(true);
   range.mergeCharFormat(mark);
+  marks_.push_back({start, end});
+}
+
+void RichPane::UnmarkAll() {
+  for (const PositionSpan mark : std::exchange(marks_, {})) UnmarkRange(mark.start, mark.end);
 }
 
 void RichPane::UnmarkRange(int32_t start, int32_t end) {
+  std::erase_if(marks_, [&](PositionSpan mark) { return mark.start >= start && mark.end <= end; });
   const int from = DocumentPosition(start);
   const int to = DocumentPosition(end);
   if (to <= from) return;

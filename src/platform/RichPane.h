@@ -70,6 +70,8 @@ class RichPane : public QPlainTextEdit {
   // Takes a mark off [start, end): the range looks again exactly like the
   // text around it.
   void UnmarkRange(int32_t start, int32_t end);
+  // Takes every mark off.
+  void UnmarkAll();
 
  signals:
   // Before the pane acts on a key, after it, and after a mouse press.
@@ -96,6 +98,7 @@ class RichPane : public QPlainTextEdit {
   std::string_view bytes_;
   std::vector<int32_t> lineStarts_;      // text position of each line, then the length
   std::vector<int> documentLineStarts_;  // document position of each line
+  std::vector<PositionSpan> marks_;      // ranges marked and not yet unmarked
 };
 
 }  // namespace ormenta

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,13 +44,15 @@ TEST(DataFiles, FreshStartThenCloseWritesTheStartValuesAndNoBookmarks) {
   LoadedDataFiles loaded = files.LoadDataFiles(kTextLength);
   EXPECT_EQ(loaded.settingsState, FileState::kMissing);
   EXPECT_EQ(loaded.bookmarksState, FileState::kMissing);
-  EXPECT_EQ(loaded.settings, TSettingsRecord{});
   EXPECT_EQ(loaded.bookmarks.NextBookmark(), 1);
   EXPECT_EQ(loaded.UnreadableNotice(), "");
 
+  // The text colour starts as the window's text colour, not black: on a dark
+  // desktop black text would stand on a dark pane from the second start on.
   CollectSettings(loaded.settings, kStartPaneColor, 9, false, 1234);
   EXPECT_TRUE(Messages(files.SaveDataFiles(loaded.bookmarks, loaded.settings)).empty());
-  EXPECT_EQ(folder.Read("Settings.dat"), Bytes({0x16, 0, 0, 0x80, 9, 0, 0, 0, 0, 0, 0, 0, 0xD2, 0x04, 0, 0}));
+  EXPECT_EQ(folder.Read("Settings.dat"),
+            Bytes({0x16, 0, 0, 0x80, 9, 0, 0, 0, 0x08, 0, 0, 0x80, 0xD2, 0x04, 0, 0}));
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "BibleBookmarks.dat"));
   EXPECT_EQ(folder.Read("BibleBookmarks.dat"), "");
   EXPECT_EQ(folder.EntryCount(), 2);  // no temporary file left behind
@@ -108,7 +114,7 @@ TEST(DataFiles, FilesThatCannotBeReadAreNamedOnce) {
   const LoadedDataFiles loaded = DataFiles(folder.Path().string()).LoadDataFiles(kTextLength);
   EXPECT_EQ(loaded.settingsState, FileState::kUnreadable);
   EXPECT_EQ(loaded.bookmarksState, FileState::kUnreadable);
-  EXPECT_EQ(loaded.settings, TSettingsRecord{});
+  EXPECT_EQ(loaded.settings, SettingsFromBytes("", kTextLength));
   EXPECT_EQ(loaded.bookmarks.Count(), 0);
   EXPECT_EQ(loaded.UnreadableNotice(), "Не удается прочитать Settings.dat и BibleBookmarks.dat");
 }
@@ -194,6 +200,114 @@ INSTANTIATE_TEST_SUITE_P(
                                   Obstacle::kSettingsIsAFolder,
                                   {"Не удается записать информацию о настройках"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A file that is there at start but cannot be read is not replaced at the
+// close: its bookmarks or settings are still there for a later start.
+enum class Unreadable { kNoReadPermission, kFifo, kTooLarge };
+
+struct UnreadableCase {
+  const char* name;
+  Unreadable how;
+  bool settings;  // which file; the other one is a plain file, read and written
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnreadableFileTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, IsNamedAtStartAndLeftAsItWasAtClose) {
+  const UnreadableCase& c = GetParam();
+  if (c.how == Unreadable::kNoReadPermission && !PermissionsBite())
+    GTEST_SKIP() << "run as root: a file without read permission is still readable";
+  DataFileFolder folder;
+  const char* name = c.settings ? "Settings.dat" : "BibleBookmarks.dat";
+  const char* other = c.settings ? "BibleBookmarks.dat" : "Settings.dat";
+  Bookmarks three;
+  for (int i = 1; i <= 3; ++i) three.Add(i * 1000, "Быт. " + std::to_string(i) + "  :1");
+  std::string held = c.settings ? std::string(kSettingsFileSize, 's') : BookmarksToBytes(three);
+  switch (c.how) {
+    case Unreadable::kNoReadPermission:
+      folder.Write(name, held);
+      std::filesystem::permissions(folder.Path() / name, std::filesystem::perms::owner_write);
+      break;
+    case Unreadable::kFifo:
+      ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+      held.clear();
+      break;
+    case Unreadable::kTooLarge:
+      held.resize(kMaxDataFileSize + kBookmarkRecordSize, 'z');
+      folder.Write(name, held);
+      break;
+  }
+  const DataFiles files(folder.Path().string());
+  // A FIFO without a writer must not hold up the start.
+  auto loading = std::async(std::launch::async, [&] { return files.LoadDataFiles(kTextLength); });
+  if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    const int writer = ::open((folder / name).c_str(), O_WRONLY | O_NONBLOCK);
+    loading.wait();
+    if (writer >= 0) ::close(writer);
+    FAIL() << "reading " << name << " did not return";
+  }
+  LoadedDataFiles loaded = loading.get();
+  EXPECT_EQ(c.settings ? loaded.settingsState : loaded.bookmarksState, FileState::kUnreadable);
+  EXPECT_EQ(loaded.UnreadableNotice(), std::string("Не удается прочитать ") + name);
+  EXPECT_NE(loaded.UnreadableMessage().find("не будет перезаписан"), std::string::npos);
+
+  loaded.bookmarks.Add(5, "Исх. 1  :1");
+  const SavedDataFiles saved = files.SaveDataFiles(loaded.bookmarks, loaded.settings, loaded.Unread());
+  EXPECT_EQ(Messages(saved),
+            std::vector<std::string>{std::string(c.settings ? kSettingsKept : kBookmarksKept)});
+  std::filesystem::permissions(folder.Path() / name, std::filesystem::perms::owner_all);
+  if (c.how == Unreadable::kFifo) {
+    EXPECT_EQ(std::filesystem::status(folder.Path() / name).type(), std::filesystem::file_type::fifo);
+  } else {
+    EXPECT_EQ(folder.Read(name), held);
+  }
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / other),
+            c.settings ? BookmarksToBytes(loaded.bookmarks).size() : kSettingsFileSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    ::testing::Values(UnreadableCase{"bookmarks_without_read_permission", Unreadable::kNoReadPermission,
+                                     false},
+                      UnreadableCase{"settings_without_read_permission", Unreadable::kNoReadPermission, true},
+                      UnreadableCase{"bookmarks_fifo", Unreadable::kFifo, false},
+                      UnreadableCase{"settings_fifo", Unreadable::kFifo, true},
+                      UnreadableCase{"bookmarks_over_16_mb", Unreadable::kTooLarge, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A data file that is a symbolic link (to a synchronised folder, say) stays a
+// link; its target gets the new content, written beside it.
+TEST(DataFiles, ALinkedFileStaysALinkAndItsTargetIsReplaced) {
+  struct LinkCase {
+    const char* name;
+    std::string link;    // what Settings.dat points to
+    std::string target;  // the file that must get the content, in the folder
+  };
+  for (const LinkCase& c :
+       {LinkCase{"relative", "kept/real.dat", "kept/real.dat"}, LinkCase{"chain", "hop.dat", "kept/real.dat"},
+        LinkCase{"dangling", "kept/new.dat", "kept/new.dat"}}) {
+    SCOPED_TRACE(c.name);
+    DataFileFolder folder;
+    std::filesystem::create_directory(folder.Path() / "kept");
+    if (std::string(c.name) != "dangling") folder.Write("kept/real.dat", "old");
+    std::filesystem::create_symlink("kept/real.dat", folder.Path() / "hop.dat");
+    std::filesystem::create_symlink(c.link, folder.Path() / "Settings.dat");
+    TSettingsRecord settings;
+    settings.TextSize = 14;
+    const SavedDataFiles saved = DataFiles(folder.Path().string()).SaveDataFiles(Bookmarks(), settings);
+    EXPECT_TRUE(saved.settingsWritten);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "Settings.dat"));
+    EXPECT_EQ(std::filesystem::read_symlink(folder.Path() / "Settings.dat"), c.link);
+    EXPECT_EQ(folder.Read(c.target), SettingsToBytes(settings));
+    int entries = 0;  // no temporary file left beside the target
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path() / "kept"))
+      ++entries;
+    EXPECT_EQ(entries, 1);
+  }
+}
 
 TEST(DataFiles, ReplacingAFileKeepsItsPermissions) {
   DataFileFolder folder;

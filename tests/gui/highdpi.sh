@@ -23,7 +23,8 @@ screen() {
 # to be up and the splash window to be gone; the splash is shot on the way.
 start_reader() {
   local program=$1 name=$2 splash_geometry=$3
-  rm -rf "$workdir/run" && mkdir -p "$workdir/run"
+  # A second start keeps the data files of the first.
+  [ "${KEEP_DATA:-}" = 1 ] || { rm -rf "$workdir/run" && mkdir -p "$workdir/run"; }
   (cd "$workdir/run" && exec "$program") &
   APP_PID=$!
   local splash
@@ -90,9 +91,20 @@ xdotool key ctrl+g
 timeout 10 xdotool search --sync --onlyvisible --name '^Перейти к \.\.\.$' >/dev/null || fail "dark: no go-to dialog"
 sleep 0.5
 import -window root "$artifacts/gui-highdpi-dark-goto.png"
+# The second start reads the colours the first one saved: the text must
+# still stand light on the dark pane.
+xdotool key Escape
+timeout 5 xdotool windowraise "$MAIN" windowfocus --sync "$MAIN" || true
+close_reader
+KEEP_DATA=1 start_reader "$driver" dark-again 141x221
+import -window root "$artifacts/gui-highdpi-dark-again.png"
+pane_again=$(lightness "$artifacts/gui-highdpi-dark-again.png" 200x200+700+300)
 stop_x_session
 
-echo "pane lightness: 1x $pane_1x, dark $pane_dark"
+echo "pane lightness: 1x $pane_1x, dark $pane_dark, dark at the second start $pane_again"
 [ "$(echo "$pane_1x > 0.6" | bc -l)" = 1 ] || fail "the light pane is not light ($pane_1x)"
 [ "$(echo "$pane_dark < 0.3" | bc -l)" = 1 ] || fail "the pane does not follow the dark palette ($pane_dark)"
+# Light text on the dark pane: a share of light pixels, as at the first start.
+[ "$(echo "$pane_again < 0.3 && $pane_again > $pane_dark / 2" | bc -l)" = 1 ] ||
+  fail "the second dark start shows no light text ($pane_again, first start $pane_dark)"
 echo "gui highdpi: passed"

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -44,11 +45,7 @@ class AppearanceTest : public QObject {
   }
   void cleanup() { window_.reset(); }
 
-  void choosingASizeReformatsAndPutsTheCaretAtTheStart() {
-    const int32_t p = VerseLine(51, 5, 3) + 3;
-    f_->ScrollToPlace(p, p);
-    f_->ShowPlace();
-    const QStringList placeBefore = {f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text()};
+  void choosingASizeReformatsTheWholeText() {
     // What the screen shows while the work runs.
     bool paneHidden = false;
     QString notice;
@@ -63,11 +60,74 @@ class AppearanceTest : public QObject {
     QCOMPARE(f_->FontSize->currentText(), QStringLiteral("10"));
     QCOMPARE(f_->r->font().pointSize(), 10);
     QVERIFY(f_->r->isVisible());
-    QCOMPARE(f_->r->SelStart(), 0);
-    QCOMPARE(f_->r->SelEnd(), 0);
     QCOMPARE(f_->SB[3]->text(), QString());
-    // The place panels keep the place from before until the caret moves.
-    QCOMPARE(QStringList({f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text()}), placeBefore);
+  }
+
+  // A new size or text colour leaves the reader where he was: the caret and
+  // the selection, the verse at the top of the pane, and so the place that
+  // the caption and the status bar name.
+  void aChangeOfLookKeepsThePlace_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("size 14, caret") << 0 << false;
+    QTest::newRow("size 8, selection") << 1 << true;
+    QTest::newRow("text colour, caret") << 2 << false;
+    QTest::newRow("text colour, selection") << 2 << true;
+  }
+  void aChangeOfLookKeepsThePlace() {
+    QFETCH(int, change);
+    QFETCH(bool, selected);
+    const int32_t verse = VerseLine(51, 6, 9);  // Мф. 6:9
+    f_->ScrollToPlace(verse, verse);
+    if (selected) f_->r->SetSelection(verse + 30, verse + 4);  // from the right, the caret at its start
+    f_->ShowPlace();
+    const QStringList place = {f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text(), f_->windowTitle()};
+    QCOMPARE(place.mid(0, 3),
+             QStringList({QStringLiteral("Мф."), QStringLiteral("Гл.6  "), QStringLiteral("Ст.9")}));
+    const QTextCursor before = f_->r->textCursor();
+    QCOMPARE(f_->r->TopLineStart(), verse);
+
+    Dialogs::TestAnswers answers;
+    switch (change) {
+      case 0:
+      case 1: {
+        const int item = f_->FontSize->findText(change == 0 ? QStringLiteral("14") : QStringLiteral("8"));
+        f_->FontSize->setCurrentIndex(item);
+        emit f_->FontSize->activated(item);
+        QCOMPARE(f_->r->font().pointSize(), change == 0 ? 14 : 8);
+        break;
+      }
+      default:
+        answers.QueueColor(QColor(0, 90, 0));
+        f_->PopupMenu4->actions().at(1)->trigger();
+        QCOMPARE(f_->r->TextColor(), QColor(0, 90, 0));
+        break;
+    }
+    QCOMPARE(f_->r->textCursor().anchor(), before.anchor());
+    QCOMPARE(f_->r->textCursor().position(), before.position());
+    QTRY_COMPARE(f_->r->TopLineStart(), verse);
+    f_->ShowPlace();  // as the next caret move does: the same place
+    QCOMPARE(QStringList({f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text(), f_->windowTitle()}),
+             place);
+  }
+
+  // The search mark goes when the text colour of the whole pane changes.
+  void aNewTextColourTakesTheSearchMarkOff() {
+    const int32_t p = VerseLine(54, 3, 16) + 12;
+    f_->ScrollToPlace(p, p);
+    f_->r->MarkRange(p, p + 5, QColor(255, 0, 0));
+    const auto lookAt = [&](int32_t pos) {
+      QTextCursor at(f_->r->document());
+      at.setPosition(f_->r->DocumentPosition(pos) + 1);
+      return at.charFormat();
+    };
+    QVERIFY(lookAt(p).fontUnderline());
+    Dialogs::TestAnswers answers;
+    answers.QueueColor(QColor(0, 0, 120));
+    f_->PopupMenu4->actions().at(1)->trigger();
+    QVERIFY(!lookAt(p).fontUnderline());
+    QVERIFY(!lookAt(p).hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(lookAt(p + 10).fontUnderline(), false);
   }
 
   void theSizeBoxTakesNoTyping() {
@@ -135,13 +195,13 @@ class AppearanceTest : public QObject {
     QVERIFY(f_->r->hasFocus());
     QCOMPARE(f_->r->SelEnd(), p + 10);
     QCOMPARE(f_->r->TextColor(), ToQColor(0x80000008));
-    QCOMPARE(window_->state->settings.TextColor, 0u);
+    QCOMPARE(window_->state->settings.TextColor, 0x80000008u);
 
     answers.QueueColor(QColor(200, 0, 100));
     f_->PopupMenu4->actions().at(1)->trigger();
     QVERIFY(f_->T->hasFocus());
-    QCOMPARE(f_->r->SelStart(), 0);
-    QCOMPARE(f_->r->SelEnd(), 0);
+    QCOMPARE(f_->r->SelStart(), p);
+    QCOMPARE(f_->r->SelEnd(), p + 10);
     for (QWidget* w :
          {static_cast<QWidget*>(f_->r), static_cast<QWidget*>(f_->T), static_cast<QWidget*>(f_->Prl)})
       QCOMPARE(Role(w, QPalette::Text), QColor(200, 0, 100));

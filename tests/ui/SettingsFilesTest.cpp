@@ -4,24 +4,29 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <csignal>
 
 #include "SettingsTestWindow.h"
 #include "core/navigation/ChapterSteps.h"
+#include "core/settings/DataFiles.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 #include "platform/TabStrip.h"
+#include "platform/TerminationSignals.h"
 
 using namespace ormenta;
 using testing::operator""_q;
 using testing::BookmarkRecord;
+using testing::Q;
 using testing::SettingsBytes;
 using testing::SettingsTestWindow;
 
@@ -54,8 +59,9 @@ class SettingsFilesTest : public QObject {
     QCOMPARE(w.form->Zakl->Count(), 0);
     QCOMPARE(w.state->bookmarks.NextBookmark(), 1);
     w.Close();
-    // Text colour 0: the start colour is kept in the window, not in the record.
-    QCOMPARE(w.Read("Settings.dat"), SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0));
+    // The text colour is saved as the window's text colour, which follows a
+    // dark desktop; black would stand on a dark pane at the next start.
+    QCOMPARE(w.Read("Settings.dat"), SettingsBytes(k3DLight, 9, 0, 0, 0, kWindowText, 0));
     QCOMPARE(w.Read("BibleBookmarks.dat"), std::string());
   }
 
@@ -218,19 +224,54 @@ class SettingsFilesTest : public QObject {
   }
 
   // Files that are there but cannot be read: the start values, a notice in
-  // the status bar, and at the close both messages in order.
-  void unreadableAndUnwritableFiles() {
+  // the status bar and a message box once the window is shown, and at the
+  // close the files are left as they were, each named in a message.
+  void unreadableFilesAreNotReplaced() {
     SettingsTestWindow w;
     QVERIFY(QDir(w.Path()).mkdir(QStringLiteral("Settings.dat")));
-    QVERIFY(QDir(w.Path()).mkdir(QStringLiteral("BibleBookmarks.dat")));
+    // Three real bookmarks at the head of a file too large to take in.
+    std::string bookmarks = BookmarkRecord(10, "Быт. 1  :1") + BookmarkRecord(20, "Быт. 1  :2") +
+                            BookmarkRecord(30, "Быт. 1  :3");
+    bookmarks.resize(kMaxDataFileSize + 1, '\0');
+    w.Write("BibleBookmarks.dat", bookmarks);
+    Dialogs::TestAnswers answers;
     QVERIFY(w.Open());
+    QTRY_COMPARE_WITH_TIMEOUT(answers.Texts().size(), 1, 8000);  // once the splash time is over
+    QVERIFY(answers.Texts()[0].startsWith("Не удается прочитать Settings.dat и BibleBookmarks.dat.\n"_q));
     QCOMPARE(w.form->SB[3]->text(), QStringLiteral("Не удается прочитать Settings.dat и BibleBookmarks.dat"));
     QCOMPARE(w.form->FontSize->currentText(), QStringLiteral("9"));
     QCOMPARE(Base(w.form->r), ToQColor(k3DLight));
-    Dialogs::TestAnswers answers;
+    QCOMPARE(w.form->Zakl->Count(), 0);
+    answers.Clear();
+    w.form->Zakladka->trigger();  // a bookmark of this run cannot be kept
     w.Close();
-    QCOMPARE(answers.Texts(), QStringList({"Не удается записать информацию о закладках"_q,
-                                           "Не удается записать информацию о настройках"_q}));
+    QCOMPARE(answers.Texts(), QStringList({Q(kBookmarksKept), Q(kSettingsKept)}));
+    QVERIFY(QFileInfo(QStringLiteral("Settings.dat")).isDir());
+    QVERIFY(w.Read("BibleBookmarks.dat") == bookmarks);
+  }
+
+  // A SIGTERM (or SIGHUP, SIGINT) ends the reader as its close does: both
+  // files are written, without a message box, and only once whatever other
+  // close follows.
+  void aTerminationSignalSavesOnce() {
+    SettingsTestWindow w;
+    QVERIFY(w.Open());
+    const int32_t p = testing::VerseLine(22, 22, 2);  // Пс. 22:2
+    w.form->ScrollToPlace(p, p);
+    w.state->ClickPosition = p;
+    w.form->ShowPlace();
+    w.form->Zakladka->trigger();
+    TerminationSignals termination;
+    connect(&termination, &TerminationSignals::received, w.form.get(), &TMainForm::CloseFromOutside);
+    Dialogs::TestAnswers answers;
+    ::raise(SIGTERM);
+    QTRY_VERIFY(QFileInfo::exists(QStringLiteral("Settings.dat")));
+    QCOMPARE(w.Read("BibleBookmarks.dat"), BookmarkRecord(p, "Пс. 22 :2"));
+    QCOMPARE(w.Read("Settings.dat"), SettingsBytes(k3DLight, 9, 0, 0, 0, kWindowText, p));
+    QVERIFY(answers.Texts().isEmpty());
+    QVERIFY(QFile::remove(QStringLiteral("Settings.dat")));
+    w.Close();  // the window's own close after it writes nothing again
+    QVERIFY(!QFileInfo::exists(QStringLiteral("Settings.dat")));
   }
 
   void readOnlyFolderAndFile() {

@@ -23,3 +23,10 @@ add_test(NAME gui_settings
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/gui/settings.sh" "$<TARGET_FILE:settings_driver>"
           "${CMAKE_BINARY_DIR}/artifacts")
 set_tests_properties(gui_settings PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+
+# The ways the program ends: a signal, the help window closed in the tray,
+# an unreadable bookmark file.
+add_test(NAME gui_ending
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/gui/ending.sh" "$<TARGET_FILE:settings_driver>"
+          "$<TARGET_FILE:ormenta>" "${CMAKE_SOURCE_DIR}/resources/help/Ormenta.hlp" "${CMAKE_BINARY_DIR}/artifacts")
+set_tests_properties(gui_ending PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace ormenta {
 namespace {
@@ -62,8 +63,11 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 FileRead ReadDataFile(const std::string& path, std::size_t maxBytes) {
-  const Fd fd(Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
+  // O_NONBLOCK: a FIFO of that name must not hold up the start until a writer comes.
+  const Fd fd(Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }));
   if (fd.get() < 0) return {errno == ENOENT ? FileState::kMissing : FileState::kUnreadable, {}};
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {FileState::kUnreadable, {}};
   FileRead result{FileState::kRead, {}};
   char buffer[16384];
   while (result.bytes.size() < maxBytes) {
@@ -76,7 +80,22 @@ FileRead ReadDataFile(const std::string& path, std::size_t maxBytes) {
   return result;
 }
 
-std::error_code WriteFileAtomically(const std::string& path, std::string_view bytes, bool flushToDisk) {
+std::string ResolveLinks(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path at = path;
+  std::error_code error;
+  // A loop of links ends here as it would in open(): the last name is used.
+  for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) break;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return at.string();
+}
+
+std::error_code WriteFileAtomically(const std::string& linkOrPath, std::string_view bytes, bool flushToDisk) {
+  // A link stays a link: its target is replaced, beside itself.
+  const std::string path = ResolveLinks(linkOrPath);
   struct stat old {};
   const bool exists = ::stat(path.c_str(), &old) == 0;
   // rename() would replace a read-only file too; the user marked it so as not to be changed.
@@ -87,8 +106,8 @@ std::error_code WriteFileAtomically(const std::string& path, std::string_view by
   Fd fd(Retrying([&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }));
   if (fd.get() < 0) return LastError();
   std::error_code error = WriteAll(fd.get(), bytes);
-  if (!error && exists && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
-    error = LastError();
+  // Some mounts refuse chmod; the content matters more than the mode.
+  if (!error && exists && S_ISREG(old.st_mode)) (void)::fchmod(fd.get(), old.st_mode & 07777);
   if (!error && flushToDisk && ::fsync(fd.get()) != 0) error = LastError();
   if (!fd.Close() && !error) error = LastError();
   if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = LastError();

@@ -1,7 +1,6 @@
 #include "core/settings/DataFiles.h"
 
 #include <cstddef>
-#include <limits>
 #include <utility>
 
 namespace ormenta {
@@ -17,10 +16,33 @@ std::string LoadedDataFiles::UnreadableNotice() const {
   return notice;
 }
 
+std::string LoadedDataFiles::UnreadableMessage() const {
+  std::string message = UnreadableNotice();
+  if (message.empty()) return message;
+  const bool both = settingsState == FileState::kUnreadable && bookmarksState == FileState::kUnreadable;
+  message.append(both ? ".\nЭти файлы не будут перезаписаны при выходе из программы, чтобы не потерять "
+                        "то, что в них хранится."
+                      : ".\nЭтот файл не будет перезаписан при выходе из программы, чтобы не потерять "
+                        "то, что в нем хранится.");
+  return message;
+}
+
+UnreadAtStart LoadedDataFiles::Unread() const {
+  return {settingsState == FileState::kUnreadable, bookmarksState == FileState::kUnreadable};
+}
+
 std::vector<std::string_view> SavedDataFiles::Messages() const {
   std::vector<std::string_view> messages;
-  if (!bookmarksWritten) messages.push_back(kBookmarksNotWritten);
-  if (!settingsWritten) messages.push_back(kSettingsNotWritten);
+  if (bookmarksKept) {
+    messages.push_back(kBookmarksKept);
+  } else if (!bookmarksWritten) {
+    messages.push_back(kBookmarksNotWritten);
+  }
+  if (settingsKept) {
+    messages.push_back(kSettingsKept);
+  } else if (!settingsWritten) {
+    messages.push_back(kSettingsNotWritten);
+  }
   return messages;
 }
 
@@ -37,18 +59,27 @@ LoadedDataFiles DataFiles::LoadDataFiles(int32_t textLength) const {
   LoadedDataFiles loaded;
   FileRead settings = ReadDataFile(SettingsPath(), kSettingsFileSize);
   loaded.settingsState = settings.state;
-  if (settings.state == FileState::kRead) loaded.settings = SettingsFromBytes(settings.bytes, textLength);
+  // Read or not, the record starts from what the file holds: nothing gives
+  // the window's start values (text colour window text, not black).
+  loaded.settings =
+      SettingsFromBytes(settings.state == FileState::kRead ? settings.bytes : std::string(), textLength);
 
-  FileRead bookmarks = ReadDataFile(BookmarksPath(), std::numeric_limits<std::size_t>::max());
+  FileRead bookmarks = ReadDataFile(BookmarksPath(), kMaxDataFileSize + 1);
+  if (bookmarks.bytes.size() > kMaxDataFileSize) bookmarks = {FileState::kUnreadable, {}};
   loaded.bookmarksState = bookmarks.state;
   if (bookmarks.state == FileState::kRead) loaded.bookmarks = BookmarksFromBytes(bookmarks.bytes, textLength);
   return loaded;
 }
 
-SavedDataFiles DataFiles::SaveDataFiles(const Bookmarks& bookmarks, const TSettingsRecord& settings) const {
+SavedDataFiles DataFiles::SaveDataFiles(const Bookmarks& bookmarks, const TSettingsRecord& settings,
+                                        UnreadAtStart unread) const {
   SavedDataFiles saved;
-  saved.bookmarksWritten = !WriteFileAtomically(BookmarksPath(), BookmarksToBytes(bookmarks), flushToDisk_);
-  saved.settingsWritten = !WriteFileAtomically(SettingsPath(), SettingsToBytes(settings), flushToDisk_);
+  saved.bookmarksKept = unread.bookmarks;
+  saved.settingsKept = unread.settings;
+  if (!unread.bookmarks)
+    saved.bookmarksWritten = !WriteFileAtomically(BookmarksPath(), BookmarksToBytes(bookmarks), flushToDisk_);
+  if (!unread.settings)
+    saved.settingsWritten = !WriteFileAtomically(SettingsPath(), SettingsToBytes(settings), flushToDisk_);
   return saved;
 }
 

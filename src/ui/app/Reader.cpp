@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <initializer_list>
 #include <memory>
 
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
+#include "platform/TerminationSignals.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/TMainForm.h"
 #include "ui/app/TSplashScreen.h"
@@ -21,6 +23,9 @@ namespace ormenta {
 int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& started,
               const std::function<void()>& themed) {
   QApplication app(argc, argv);
+  // The program ends only through the main window's close (a help window
+  // closed while the main one is in the tray must not end it unsaved).
+  QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
   // The installed icon, where the desktop's theme has it.
@@ -48,6 +53,14 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
                                                          gotoForm.get(), tolkovForm.get()}) {
     AccessibleNames::Apply(*window);
   }
+  // Whatever else ends the program saves first: a signal, the desktop
+  // session's end, a quit from anywhere.
+  TerminationSignals termination;
+  QObject::connect(&termination, &TerminationSignals::received, mainForm.get(), &TMainForm::CloseFromOutside);
+  QObject::connect(
+      &app, &QGuiApplication::commitDataRequest, mainForm.get(),
+      [form = mainForm.get()](QSessionManager& session) { form->CommitData(session.allowsInteraction()); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, mainForm.get(), &TMainForm::CloseFromOutside);
   if (started) started(*mainForm);
   return QApplication::exec();
 }

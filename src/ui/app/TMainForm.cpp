@@ -131,13 +131,28 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  FormCloseQuery();
+  CloseQueryOnce();
   event->accept();  // the close is never refused
   QCoreApplication::quit();
 }
 
+void TMainForm::CloseQueryOnce() {
+  if (closeQueried_) return;
+  closeQueried_ = true;
+  FormCloseQuery();
+}
+
+void TMainForm::CloseFromOutside() {
+  closingQuietly_ = true;
+  close();
+}
+
+void TMainForm::CommitData(bool mayAsk) {
+  if (!closeQueried_) settings_->SaveDataFiles(mayAsk);
+}
+
 void TMainForm::FormCloseQuery() {
-  settings_->SaveDataFiles();
+  settings_->SaveDataFiles(!closingQuietly_);
 }
 
 void TMainForm::FormDestroy() {
@@ -155,6 +170,8 @@ void TMainForm::TmTimer() {
   Tm->stop();
   Tm->deleteLater();
   Tm = nullptr;
+  // With the splash gone a message box is seen whole.
+  settings_->TellUnreadFiles();
   // Start-up is over: the word index of the other ways of searching is
   // built on a worker thread from here.
   state_.wordIndex.Start(state_.text);

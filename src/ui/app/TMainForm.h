@@ -63,6 +63,15 @@ class TMainForm : public QMainWindow, public Navigator {
   TMainForm(ReaderState& state, TSplashScreen* splash);
   ~TMainForm() override;
 
+  // Ends the program as its close does, for a request from outside (a signal,
+  // the end of the desktop session): the data files are saved once, and a
+  // failure is written to standard error, since nobody may be there to
+  // answer a message box.
+  void CloseFromOutside();
+  // The session is about to end: the data files are saved now, and once more
+  // at the close if the session goes on. mayAsk: message boxes are allowed.
+  void CommitData(bool mayAsk);
+
   // The windows created after this one; nothing here uses them before.
   void AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* gotoForm, TTolkovForm* tolkovForm);
 
@@ -137,6 +146,8 @@ class TMainForm : public QMainWindow, public Navigator {
   void FormShow();
   void FormCloseQuery();
   void FormDestroy();
+  // Every way out comes here; the data files are written the first time only.
+  void CloseQueryOnce();
 
   ReaderState& state_;
   TSplashScreen* splash_;
@@ -155,6 +166,8 @@ class TMainForm : public QMainWindow, public Navigator {
   QWidget* listForm_ = nullptr;
   QWidget* gotoForm_ = nullptr;
   TTolkovForm* tolkovForm_ = nullptr;
+  bool closeQueried_ = false;
+  bool closingQuietly_ = false;
 };
 
 }  // namespace ormenta

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include "core/ReaderState.h"
@@ -85,13 +87,28 @@ void Appearance::SetSizeText(int size) {
   fontSize_->setEditText(text);  // also a size the list does not hold
 }
 
+void Appearance::KeepingPlace(const std::function<void()>& change) {
+  const QTextCursor selection = r_->textCursor();
+  const int32_t top = r_->TopLineStart();
+  change();
+  // The pane's own size settles before the top line is placed again.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  navigator_.ScrollToPlace(top, top);
+  const int scrolled = r_->verticalScrollBar()->value();
+  r_->setTextCursor(selection);
+  r_->verticalScrollBar()->setValue(scrolled);
+}
+
 void Appearance::FontSizeChange() {
-  r_->hide();
-  navigator_.SetStatusPanel(3, "Идет форматирование текста");
-  QCoreApplication::processEvents();  // the hidden pane and the notice are painted first
-  if (const int points = SizeNumber(); points > 0) r_->SetFontPointSize(points);
-  r_->show();
-  r_->SetSelection(0, 0);
+  // The caret is not sent back to the start of the text: the caption, the
+  // tree and the status bar keep naming the place the reader is at.
+  KeepingPlace([this] {
+    r_->hide();
+    navigator_.SetStatusPanel(3, "Идет форматирование текста");
+    QCoreApplication::processEvents();  // the hidden pane and the notice are painted first
+    if (const int points = SizeNumber(); points > 0) r_->SetFontPointSize(points);
+    r_->show();
+  });
   r_->viewport()->update();
   navigator_.SetStatusPanel(3, std::string());
 }
@@ -113,8 +130,12 @@ void Appearance::N10Click() {
   if (!color) return;
   dialogColor_ = *color;
   t_->setFocus();
-  r_->SetTextColor(*color);
-  r_->SetSelection(0, 0);
+  // A new colour for the whole text takes the search mark off too; the
+  // reader stays where he was.
+  KeepingPlace([this, &color] {
+    r_->UnmarkAll();
+    r_->SetTextColor(*color);
+  });
   SetRole(t_, QPalette::Text, *color);
   SetRole(prl_, QPalette::Text, *color);
   state_.settings.TextColor = FromQColor(*color);

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QObject>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QListWidget;
@@ -46,6 +47,10 @@ class Appearance : public QObject {
   void N10Click();
 
  private:
+  // A change of the whole pane's look that leaves the reader where he was:
+  // the caret, the selection and the line at the top of the pane.
+  void KeepingPlace(const std::function<void()>& change);
+
   RichPane* const r_;
   QTreeWidget* const t_;
   QListWidget* const prl_;

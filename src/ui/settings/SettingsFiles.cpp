@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsFiles.h"
 
 #include <QString>
+#include <utility>
 
 #include "core/ReaderState.h"
 #include "core/text/EmbeddedTexts.h"
@@ -39,8 +40,10 @@ void SettingsFiles::LoadDataFiles() {
   const auto textLength = static_cast<int32_t>(EmbeddedBible().size());
   const LoadedDataFiles loaded = files_.LoadDataFiles(textLength);
 
+  // Without a file the record holds the window's start values.
+  state_.settings = loaded.settings;
+  unread_ = loaded.Unread();
   if (loaded.settingsState == FileState::kRead) {
-    state_.settings = loaded.settings;
     const TSettingsRecord& s = state_.settings;
     appearance_.SetPaneColor(s.PaneColor);
     appearance_.SetSizeText(s.TextSize);
@@ -60,19 +63,30 @@ void SettingsFiles::LoadDataFiles() {
     bookmarkTabs_.ShowBookmarks();
   }
 
-  std::string notice = loaded.UnreadableNotice();
-  startPlace_->Keep(caretPosition_, [this, notice = std::move(notice)] {
+  // The status bar's note goes with the next place shown; the message box
+  // (TellUnreadFiles) stays until the reader has read it.
+  unreadMessage_ = loaded.UnreadableMessage();
+  startPlace_->Keep(caretPosition_, [this, notice = loaded.UnreadableNotice()] {
     if (!notice.empty()) navigator_.SetStatusPanel(3, notice);
   });
 }
 
-void SettingsFiles::SaveDataFiles() {
+void SettingsFiles::TellUnreadFiles() {
+  const std::string message = std::exchange(unreadMessage_, std::string());
+  if (!message.empty()) Dialogs::ShowMessage(dialogParent_, QString::fromStdString(message));
+}
+
+void SettingsFiles::SaveDataFiles(bool mayAsk) {
   CollectSettings(state_.settings, appearance_.PaneColor(), appearance_.SizeNumber(), parallels_.Shown(),
                   r_->SelStart());
-  const SavedDataFiles saved = files_.SaveDataFiles(state_.bookmarks, state_.settings);
+  const SavedDataFiles saved = files_.SaveDataFiles(state_.bookmarks, state_.settings, unread_);
   for (const std::string_view message : saved.Messages()) {
-    Dialogs::ShowMessage(dialogParent_,
-                         QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    if (mayAsk) {
+      Dialogs::ShowMessage(dialogParent_, text);
+    } else {
+      qWarning("%s", qUtf8Printable(text));
+    }
   }
 }
 

@@ -30,13 +30,18 @@ class SettingsFiles {
   // The bookmark counter starts afresh: no bookmarks, no tabs.
   void ResetBookmarkCounter();
   // Applies colours, font size, the parallel list and the bookmark tabs. A
-  // file that is there but cannot be read leaves the start values and is
-  // named in the status bar once the window is shown.
+  // file that is there but cannot be read leaves the start values, is named
+  // in the status bar once the window is shown, and is not replaced at the
+  // close.
   void LoadDataFiles();
+  // Tells, once, in a message box, of the files that could not be read and
+  // what becomes of them; nothing when all were read.
+  void TellUnreadFiles();
   // The caret position the previous run ended at; 0 without a settings file.
   int32_t CaretPosition() const { return caretPosition_; }
-  // Writes both files; a failure is told by message and the close goes on.
-  void SaveDataFiles();
+  // Writes both files; a failure is told by message (mayAsk) or on standard
+  // error, and the close goes on.
+  void SaveDataFiles(bool mayAsk = true);
 
  private:
   ReaderState& state_;
@@ -48,6 +53,8 @@ class SettingsFiles {
   QWidget* const dialogParent_;
   DataFiles files_;
   int32_t caretPosition_ = 0;
+  UnreadAtStart unread_;
+  std::string unreadMessage_;
   std::unique_ptr<StartPlace> startPlace_;
 };
 
