@@ -23,6 +23,7 @@
 
 #include "core/ReaderState.h"
 #include "platform/RichPane.h"
+#include "ui/SettingsTestWindow.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/TMainForm.h"
 #include "ui/materials/TTolkovForm.h"
@@ -58,6 +59,11 @@ QList<QWidget*> Controls(QWidget& window) {
 QString Text(QObject* object, QAccessible::Text kind) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
   return iface != nullptr ? iface->text(kind) : QStringLiteral("<no interface>");
+}
+
+QAccessibleActionInterface* Actions(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface != nullptr ? iface->actionInterface() : nullptr;
 }
 
 QString Describe(const QWidget& w) {
@@ -255,6 +261,49 @@ class AccessibilityTest : public QObject {
     for (const QString& field : fields) {
       QVERIFY2(reached.contains(field), qPrintable(field + QStringLiteral(" not in ") + reached.join(u' ')));
     }
+  }
+
+  // The parallel-passage button, however it is pressed (mouse, keyboard, a
+  // screen reader's toggle action, the program itself), switches the list:
+  // the pressed state, the list and the saved ParallelsShown agree. The
+  // toggle action used to press the button and leave the list off.
+  void everyWayOfPressingTheParallelButtonSwitchesTheList_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"mouse", "space", "toggle action", "setChecked"}) QTest::newRow(way) << way;
+  }
+  void everyWayOfPressingTheParallelButtonSwitchesTheList() {
+    QFETCH(QString, way);
+    testing::SettingsTestWindow w;
+    QVERIFY(w.Open());
+    TMainForm& f = *w.form;
+    f.JumpToPlace(ChapterTarget(1, 1, 3));  // a verse with parallels
+    QToolButton* button = f.ParalBut;
+    const auto press = [&] {
+      if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else if (way == QLatin1String("space")) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+      } else if (way == QLatin1String("toggle action")) {
+        QAccessibleActionInterface* actions = Actions(button);
+        QVERIFY(actions != nullptr);
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+                 qPrintable(actions->actionNames().join(u',')));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+      } else {
+        button->setChecked(!button->isChecked());
+      }
+    };
+    for (bool on : {true, false, true}) {
+      press();
+      QCOMPARE(button->isChecked(), on);
+      QTRY_COMPARE(f.Prl->isVisible(), on);
+      QCOMPARE(QAccessible::queryAccessibleInterface(button)->state().checked, on);
+      // Switched on, the list holds the places of the verse at the caret.
+      if (on) QVERIFY(f.Prl->count() > 0);
+    }
+    w.Close();
+    QCOMPARE(w.Read("Settings.dat").at(5), '\x01');
   }
 
  private:
