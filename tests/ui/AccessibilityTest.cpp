@@ -413,6 +413,26 @@ class AccessibilityTest : public QObject {
     QCOMPARE(w.Read("Settings.dat").at(5), '\x01');
   }
 
+  // The find dialog's range button, pressed by a screen reader's toggle
+  // action, folds the range out and in as a click does (it used to be
+  // pressed with the range left folded).
+  void theRangeButtonsToggleActionFoldsTheRange() {
+    find_->show();
+    auto* fold = find_->findChild<QToolButton*>(QStringLiteral("B3"));
+    auto* range = find_->findChild<QWidget*>(QStringLiteral("GB"));
+    QVERIFY(fold != nullptr && range != nullptr);
+    QAccessibleActionInterface* actions = Actions(fold);
+    QVERIFY(actions != nullptr);
+    for (int i = 0; i < 2; ++i) {
+      const bool on = !fold->isChecked();
+      actions->doAction(QAccessibleActionInterface::toggleAction());
+      QCOMPARE(fold->isChecked(), on);
+      QCOMPARE(range->isVisible(), on);
+      QCOMPARE(fold->text(), on ? QStringLiteral("<<") : QStringLiteral(">>"));
+    }
+    find_->hide();
+  }
+
  private:
   QList<QWidget*> Windows() const {
     return {main_.get(), find_.get(), list_.get(), goto_.get(), tolkov_.get()};
