@@ -41,6 +41,8 @@ done
 # has pyatspi (the PATH's may be another build).
 attempt() {
   rm -rf "$workdir/run" && mkdir "$workdir/run" && cd "$workdir/run"
+  # The help file, which the "О программе" button opens from here.
+  cp "$here/../../resources/help/Ormenta.hlp" .
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$exe" &
   APP_PID=$!
   local status=0
