@@ -435,6 +435,11 @@ def main():
         if top is not None and showing(top) and top.getRole() not in (pyatspi.ROLE_MENU, pyatspi.ROLE_TOOL_TIP):
             if top.getRole() not in WINDOW_ROLES.values():
                 fail(f"the window {top.name!r} is read as {top.getRoleName()!r}")
+
+    # Out through the exit button's action (the shell script checks that
+    # the program then ends cleanly).
+    activate(main_window.name)
+    press(find(main_window, named(pyatspi.ROLE_PUSH_BUTTON, "Выход")))
     print("gui accessibility: passed")
 
 
