@@ -244,6 +244,9 @@ def main():
     check_window(dialog, "dialog", "go-to dialog")
     books = poll(lambda: find(dialog, named(pyatspi.ROLE_LIST, "Книга")), "the book list")
     poll(lambda: books.getState().contains(pyatspi.STATE_FOCUSED), "the book list to have the focus")
+    # grabFocus moves the focus to the verse list and back.
+    grab_focus(find(dialog, named(pyatspi.ROLE_LIST, "Стих")), "the verse list")
+    grab_focus(books, "the book list")
     key("Down", "Tab", "Down", "Down", "Tab", "Down", "Down", "Down", "Down", "Return")
     poll(lambda: panel_texts(main_window)[:3] == ["Исх.", "Гл.3", "Ст.5"],
          lambda: f"the panels after the go-to dialog (they read {panels(main_window)})")
