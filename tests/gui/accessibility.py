@@ -6,6 +6,10 @@ pressed through its action, and with a reference typed into the Ctrl+L
 field, searches from the find dialog and reads the
 found-words list, then opens the reading pane's context menu from the
 keyboard (Shift+F10 and the Menu key) and copies the verse at the caret.
+Then switches the parallel list with the button's own toggle action, moves
+the focus with grabFocus into every focusable control (the contents tree and
+the lists included), opens the help, a commentary and a map from the tree by
+keys, and checks that every window is read as a window named by its title.
 
 Usage: accessibility.py ARTIFACTS_DIR, with DISPLAY, the session bus and
 APP_PID (the program's process) set.
@@ -152,6 +156,71 @@ def clipboard():
                           timeout=5).stdout
 
 
+def type_reference(reference):
+    """Ctrl+L, the reference set through the field's editable text, Enter."""
+    EVENTS.clear()
+    key("ctrl+l")
+    # The field floats over the pane as its child; a screen reader meets it
+    # by its focus event.
+    where = poll(lambda: next((source for kind, source, on in EVENTS
+                               if kind.startswith("object:state-changed:focused") and on
+                               and source.name == "Место в Библии"), None),
+                 "the reference field to take the focus after Ctrl+L")
+    where.queryEditableText().setTextContents(reference)
+    key("Return")
+
+
+def action(node, name):
+    """Runs the control's action of that name, as a screen reader does."""
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if name not in names:
+        fail(f"{node.name!r} has no action {name!r}: {names}")
+    actions.doAction(names.index(name))
+
+
+def has_action(node, name):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return False
+    return name in [actions.getName(i) for i in range(actions.nActions)]
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def grab_focus(node, what):
+    """A screen reader's grabFocus: the call must succeed and the control
+    must then have the real focus, as its state reads."""
+    if not node.queryComponent().grabFocus():
+        fail(f"grabFocus on {what} returned false")
+    poll(lambda: focused(node), f"{what} to have the focus after grabFocus")
+    print(f"grabFocus: {what} has the focus")
+
+
+# What each window of the program is read as: a frame or a dialog, named by
+# its title (the X window's name). A plain widget made a window used to be a
+# nameless filler.
+WINDOW_ROLES = {"frame": pyatspi.ROLE_FRAME, "dialog": pyatspi.ROLE_DIALOG}
+
+
+def check_window(top, kind, what):
+    role = top.getRole()
+    if role != WINDOW_ROLES[kind]:
+        fail(f"the {what} is read as {top.getRoleName()!r}, not as a {kind}")
+    if not top.name or x_window(top.name) is None:
+        fail(f"the {what} is named {top.name!r}, which is no window's title")
+    print(f"window: the {what} is a {top.getRoleName()} named {top.name!r}")
+
+
+def top_window(app, match, what):
+    """A showing top-level window of the program, whatever its role."""
+    return poll(lambda: next((top for top in app if top is not None and showing(top) and match(top.name)), None),
+                what)
+
+
 def main():
     for kind in ("object:state-changed:focused", "object:property-change:accessible-name"):
         pyatspi.Registry.registerEventListener(on_event, kind)
@@ -160,6 +229,7 @@ def main():
     # The caption, and the panels at the start of the text.
     main_window = poll(lambda: window(app, "Бытие", (pyatspi.ROLE_FRAME,)), "the main window 'Бытие'")
     print(f"caption: {main_window.name}")
+    check_window(main_window, "frame", "main window")
     poll(lambda: x_window("Ормента 1.4") is None, "the splash window to leave")
     start = poll(lambda: panels(main_window), "the status bar")
     print(f"panels at start: {start}")
@@ -171,8 +241,12 @@ def main():
     activate("Бытие")
     key("ctrl+g")
     dialog = poll(lambda: window(app, "Перейти к ..."), "the go-to dialog after Ctrl+G")
+    check_window(dialog, "dialog", "go-to dialog")
     books = poll(lambda: find(dialog, named(pyatspi.ROLE_LIST, "Книга")), "the book list")
     poll(lambda: books.getState().contains(pyatspi.STATE_FOCUSED), "the book list to have the focus")
+    # grabFocus moves the focus to the verse list and back.
+    grab_focus(find(dialog, named(pyatspi.ROLE_LIST, "Стих")), "the verse list")
+    grab_focus(books, "the book list")
     key("Down", "Tab", "Down", "Down", "Tab", "Down", "Down", "Down", "Down", "Return")
     poll(lambda: panel_texts(main_window)[:3] == ["Исх.", "Гл.3", "Ст.5"],
          lambda: f"the panels after the go-to dialog (they read {panels(main_window)})")
@@ -203,16 +277,7 @@ def main():
 
     # A typed reference: Ctrl+L, the field filled through its editable text, Enter.
     activate("Исход")
-    EVENTS.clear()
-    key("ctrl+l")
-    # The field floats over the pane as its child; a screen reader meets it
-    # by its focus event.
-    where = poll(lambda: next((source for kind, source, on in EVENTS
-                               if kind.startswith("object:state-changed:focused") and on
-                               and source.name == "Место в Библии"), None),
-                 "the reference field to take the focus after Ctrl+L")
-    where.queryEditableText().setTextContents("Ин 3:16")
-    key("Return")
+    type_reference("Ин 3:16")
     poll(lambda: panel_texts(main_window)[:3] == ["Ин.", "Гл.3", "Ст.16"],
          lambda: f"the panels after the typed reference (they read {panels(main_window)})")
     poll(lambda: main_window.name == "Евангелие от Иоанна", "the caption after the typed reference")
@@ -223,13 +288,22 @@ def main():
     activate(main_window.name)
     key("ctrl+f")
     finder = poll(lambda: window(app, "Поиск"), "the find dialog after Ctrl+F")
+    check_window(finder, "dialog", "find dialog")
     field = poll(lambda: find(finder, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
                               and n.name == "Искать текст"), "the search field")
+    # The focus through the bus: into the range list, then back to the field.
+    ranges = poll(lambda: find(finder, lambda n: n.name == "Интервал поиска" and has_action(n, "Toggle")),
+                  "the search range button")
+    if not ranges.getState().contains(pyatspi.STATE_CHECKED):
+        action(ranges, "Toggle")
+    first_book = poll(lambda: find(finder, named(pyatspi.ROLE_COMBO_BOX, "От книги")), "the list 'От книги'")
+    grab_focus(first_book, "the list 'От книги'")
+    grab_focus(field, "the search field")
     field.queryEditableText().setTextContents("свет")
     poll(lambda: field.queryText().getText(0, -1) == "свет", "the search field's text")
     press(find(finder, named(pyatspi.ROLE_PUSH_BUTTON, "Найти")))
-    found = poll(lambda: next((top for top in app if top is not None and showing(top)
-                               and top.name.endswith("совпадений")), None), "the found-words list window")
+    found = top_window(app, lambda name: name.endswith("совпадений"), "the found-words list window")
+    check_window(found, "frame", "found-words list window")
     places = poll(lambda: find(found, named(pyatspi.ROLE_LIST, "Найденные места")), "the list 'Найденные места'")
     count = poll(lambda: places.childCount, "the found places")
     items = [places.getChildAtIndex(i).name for i in range(min(count, 5))]
@@ -289,6 +363,86 @@ def main():
     around = text.getText(max(0, caret - 2000), caret + 2000)
     if not verse_text or verse_text not in around:
         fail("the copied verse is not the text at the caret")
+
+    # The parallel-passage button's own toggle action switches the list on
+    # and off: the button's state and the list agree. At Быт 1:3, a verse
+    # with parallels.
+    if showing(menu):  # an item run through its action leaves the menu open
+        key("Escape")
+        poll(lambda: not showing(menu), "the menu to close after Escape")
+    activate(main_window.name)
+    type_reference("Быт 1:3")
+    poll(lambda: panel_texts(main_window)[:3] == ["Быт.", "Гл.1", "Ст.3"],
+         lambda: f"the panels after «Быт 1:3» (they read {panels(main_window)})")
+    paral = find(main_window, lambda n: n.name == "Параллельные места" and n.getRole() != pyatspi.ROLE_LIST)
+    if paral is None:
+        fail("no button 'Параллельные места'")
+
+    def parallel_list():
+        """The list while it is shown."""
+        return find(main_window, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Параллельные места"
+                    and showing(n))
+
+    for on in (True, False, True):
+        action(paral, "Toggle")
+        poll(lambda: paral.getState().contains(pyatspi.STATE_CHECKED) == on,
+             f"the parallel button to be {'pressed' if on else 'released'}")
+        if on:
+            listed = poll(parallel_list, "the parallel list to show after the toggle action")
+            poll(lambda: listed.childCount > 0, "the parallel list's entries")
+        else:
+            poll(lambda: parallel_list() is None, "the parallel list to hide after the toggle action")
+        print(f"toggle action: button {'pressed' if on else 'released'}, list "
+              f"{'shown' if on else 'hidden'}")
+
+    # grabFocus on every focusable control of the main window and of the
+    # found-words list: each call succeeds and the control has the focus.
+    targets = [
+        ("the contents tree", main_window, lambda n: n.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE)
+         and n.name == "Содержание"),
+        ("the parallel list", main_window, named(pyatspi.ROLE_LIST, "Параллельные места")),
+        ("the reading pane", main_window, named(pyatspi.ROLE_TEXT, "Текст Библии")),
+        # (Qt names an editable combo box by its value on Linux: the main
+        # window's only one is the font size.)
+        ("the font size list", main_window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX),
+        ("the found places", found, named(pyatspi.ROLE_LIST, "Найденные места")),
+    ]
+    for what, top, match in targets:
+        node = poll(lambda: find(top, match), what)
+        grab_focus(node, what)
+
+    # The keys go where grabFocus put the focus: in the tree, the last entry
+    # of the last part opens a material in the commentary window.
+    tree = find(main_window, targets[0][2])
+    grab_focus(tree, "the contents tree")
+    key("End", "Right", "End", "Return")
+    commentary = top_window(app, lambda name: name == "Хронология жизни апостола Павла", "the commentary window")
+    check_window(commentary, "frame", "commentary window")
+    grab_focus(poll(lambda: find(commentary, lambda n: n.name == "Текст материала"), "the commentary text"),
+               "the commentary text")
+    # Seven entries up, the first map.
+    grab_focus(tree, "the contents tree")
+    key(*["Up"] * 7, "Return")
+    atlas = top_window(app, lambda name: name == "Древний Восток времен Ветхого Завета", "the map window")
+    check_window(atlas, "frame", "map window")
+
+    # The help, through the button's press action.
+    activate(main_window.name)
+    press(find(main_window, named(pyatspi.ROLE_PUSH_BUTTON, "О программе")))
+    helpwin = top_window(app, lambda name: name.startswith("Ормента") and "справк" in name.lower(),
+                         "the help window")
+    check_window(helpwin, "frame", "help window")
+
+    # Whatever else is shown is read as a window too.
+    for top in app:
+        if top is not None and showing(top) and top.getRole() not in (pyatspi.ROLE_MENU, pyatspi.ROLE_TOOL_TIP):
+            if top.getRole() not in WINDOW_ROLES.values():
+                fail(f"the window {top.name!r} is read as {top.getRoleName()!r}")
+
+    # Out through the exit button's action (the shell script checks that
+    # the program then ends cleanly).
+    activate(main_window.name)
+    press(find(main_window, named(pyatspi.ROLE_PUSH_BUTTON, "Выход")))
     print("gui accessibility: passed")
 
 

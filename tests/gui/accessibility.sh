@@ -41,10 +41,23 @@ done
 # has pyatspi (the PATH's may be another build).
 attempt() {
   rm -rf "$workdir/run" && mkdir "$workdir/run" && cd "$workdir/run"
+  # The help file, which the "О программе" button opens from here.
+  cp "$here/../../resources/help/Ormenta.hlp" .
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$exe" &
   APP_PID=$!
   local status=0
   APP_PID=$APP_PID /usr/bin/python3 "$here/accessibility.py" "$artifacts" || status=$?
+  # The script ends with the exit button's action: the program closes by
+  # itself, cleanly, with the screen reader's interfaces still alive.
+  if [ "$status" = 0 ]; then
+    for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$APP_PID" 2>/dev/null; then
+      echo "FAIL: the program did not end after the exit button's action"
+      status=1
+    else
+      wait "$APP_PID" || { status=$?; echo "FAIL: the program ended with status $status"; }
+    fi
+  fi
   kill "$APP_PID" 2>/dev/null || true
   wait "$APP_PID" 2>/dev/null || true
   APP_PID=

@@ -19,14 +19,19 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 #include "core/ReaderState.h"
 #include "platform/RichPane.h"
+#include "ui/SettingsTestWindow.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/TMainForm.h"
+#include "ui/desktop/HelpWindow.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/navigation/TGotoForm.h"
+#include "ui/search/BookChart.h"
+#include "ui/search/TChartForm.h"
 #include "ui/search/TFindForm.h"
 #include "ui/search/TListForm.h"
 
@@ -58,6 +63,17 @@ QList<QWidget*> Controls(QWidget& window) {
 QString Text(QObject* object, QAccessible::Text kind) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
   return iface != nullptr ? iface->text(kind) : QStringLiteral("<no interface>");
+}
+
+QAccessibleActionInterface* Actions(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface != nullptr ? iface->actionInterface() : nullptr;
+}
+
+// The widget that ends up with the focus when `w` is given it.
+QWidget* FocusTarget(QWidget* w) {
+  while (w->focusProxy() != nullptr) w = w->focusProxy();
+  return w;
 }
 
 QString Describe(const QWidget& w) {
@@ -255,6 +271,166 @@ class AccessibilityTest : public QObject {
     for (const QString& field : fields) {
       QVERIFY2(reached.contains(field), qPrintable(field + QStringLiteral(" not in ") + reached.join(u' ')));
     }
+  }
+
+  // Every window is read as a window (a frame or a dialog), named by its
+  // title; a plain widget made a window was read as a filler without a name.
+  void everyWindowIsReadAsAWindowByItsTitle() {
+    TChartForm chart(list_.get());
+    HelpWindow& help = HelpWindow::Of(main_.get());
+    tolkov_->setWindowTitle(QStringLiteral("Дидахе (Учение двенадцати апостолов)"));
+    const struct {
+      QWidget* window;
+      QAccessible::Role role;
+    } cases[] = {
+        {main_.get(), QAccessible::Window},   {find_.get(), QAccessible::Dialog},
+        {list_.get(), QAccessible::Window},   {goto_.get(), QAccessible::Dialog},
+        {tolkov_.get(), QAccessible::Window}, {&help, QAccessible::Window},
+        {&chart, QAccessible::Window},
+    };
+    for (const auto& c : cases) {
+      QVERIFY2(c.window->isWindow(), qPrintable(c.window->objectName()));
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.window);
+      QVERIFY2(iface != nullptr, qPrintable(c.window->objectName()));
+      QVERIFY2(iface->role() == c.role,
+               qPrintable(QStringLiteral("%1: role %2").arg(c.window->objectName()).arg(int(iface->role()))));
+      QVERIFY2(!c.window->windowTitle().isEmpty(), qPrintable(c.window->objectName()));
+      QCOMPARE(iface->text(QAccessible::Name), c.window->windowTitle());
+      // The window still lists its controls, and they name it as parent.
+      QVERIFY2(iface->childCount() > 0, qPrintable(c.window->objectName()));
+      QAccessibleInterface* child = iface->child(0);
+      QVERIFY(child != nullptr);
+      QCOMPARE(child->parent(), iface);
+      QCOMPARE(iface->indexOfChild(child), 0);
+    }
+    // A later title is the new name.
+    help.setWindowTitle(QStringLiteral("Справка"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&help)->text(QAccessible::Name),
+             QStringLiteral("Справка"));
+    // A plain widget inside a window stays a client area.
+    QAccessibleInterface* chartArea = QAccessible::queryAccessibleInterface(chart.Chart);
+    QVERIFY(chartArea->role() != QAccessible::Window);
+  }
+
+  // The focus action (a screen reader's grabFocus) of every control that
+  // takes the focus moves the focus there; Qt's item views and combo boxes
+  // had none.
+  void everyFocusableControlTakesTheFocusThroughItsAction() {
+    main_->ParalBut->click();  // the parallel list among them
+    QVERIFY(main_->Prl->isVisible());
+    auto* fold = find_->findChild<QToolButton*>(QStringLiteral("B3"));
+    if (!fold->isChecked()) fold->click();  // and the find dialog's range lists
+    QStringList reached;
+    for (QWidget* window : Windows()) {
+      window->show();
+      window->activateWindow();
+      QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(window->objectName()));
+      for (QWidget* w : Controls(*window)) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisible() || !w->isEnabled()) continue;
+        QAccessibleActionInterface* actions = Actions(w);
+        QVERIFY2(actions != nullptr, qPrintable(Describe(*w)));
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()),
+                 qPrintable(Describe(*w) + QStringLiteral(": ") + actions->actionNames().join(u',')));
+        // From elsewhere in the window, so that the action has something to move.
+        window->setFocus();
+        if (QApplication::focusWidget() == FocusTarget(w)) QApplication::focusWidget()->clearFocus();
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_VERIFY2(QApplication::focusWidget() == FocusTarget(w), qPrintable(Describe(*w)));
+        QVERIFY2(QAccessible::queryAccessibleInterface(w)->state().focused, qPrintable(Describe(*w)));
+        QVERIFY2(QAccessible::queryAccessibleInterface(w)->state().focusable, qPrintable(Describe(*w)));
+        reached << w->objectName();
+      }
+      if (window != main_.get()) window->hide();
+    }
+    for (const char* name : {"T", "Prl", "LB", "FontSize", "r", "Edit", "Ot_", "kniga", "TolR"}) {
+      QVERIFY2(reached.contains(QLatin1String(name)), name);
+    }
+    main_->ParalBut->click();
+  }
+
+  // The focus action brings the control's window to the front when another
+  // of the program's windows is active, as a screen reader moving there
+  // expects; the list view's cells still name it as their parent.
+  void theFocusActionActivatesTheControlsWindow() {
+    main_->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    list_->show();
+    auto* lb = list_->findChild<QAbstractItemView*>(QStringLiteral("LB"));
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QVERIFY(Actions(lb) != nullptr);
+    Actions(lb)->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lb));
+    QVERIFY(list_->isActiveWindow());
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(main_->T);
+    QVERIFY(tree->childCount() > 0);
+    QCOMPARE(tree->child(0)->parent(), tree);
+    QVERIFY(tree->tableInterface() != nullptr);
+    list_->hide();
+  }
+
+  // The parallel-passage button, however it is pressed (mouse, keyboard, a
+  // screen reader's toggle action, the program itself), switches the list:
+  // the pressed state, the list and the saved ParallelsShown agree. The
+  // toggle action used to press the button and leave the list off.
+  void everyWayOfPressingTheParallelButtonSwitchesTheList_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"mouse", "space", "toggle action", "setChecked"}) QTest::newRow(way) << way;
+  }
+  void everyWayOfPressingTheParallelButtonSwitchesTheList() {
+    QFETCH(QString, way);
+    testing::SettingsTestWindow w;
+    QVERIFY(w.Open());
+    TMainForm& f = *w.form;
+    f.JumpToPlace(ChapterTarget(1, 1, 3));  // a verse with parallels
+    QToolButton* button = f.ParalBut;
+    const auto press = [&] {
+      if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else if (way == QLatin1String("space")) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+      } else if (way == QLatin1String("toggle action")) {
+        QAccessibleActionInterface* actions = Actions(button);
+        QVERIFY(actions != nullptr);
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+                 qPrintable(actions->actionNames().join(u',')));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+      } else {
+        button->setChecked(!button->isChecked());
+      }
+    };
+    for (bool on : {true, false, true}) {
+      press();
+      QCOMPARE(button->isChecked(), on);
+      QTRY_COMPARE(f.Prl->isVisible(), on);
+      QCOMPARE(QAccessible::queryAccessibleInterface(button)->state().checked, on);
+      // Switched on, the list holds the places of the verse at the caret.
+      if (on) QVERIFY(f.Prl->count() > 0);
+    }
+    w.Close();
+    QCOMPARE(w.Read("Settings.dat").at(5), '\x01');
+  }
+
+  // The find dialog's range button, pressed by a screen reader's toggle
+  // action, folds the range out and in as a click does (it used to be
+  // pressed with the range left folded).
+  void theRangeButtonsToggleActionFoldsTheRange() {
+    find_->show();
+    auto* fold = find_->findChild<QToolButton*>(QStringLiteral("B3"));
+    auto* range = find_->findChild<QWidget*>(QStringLiteral("GB"));
+    QVERIFY(fold != nullptr && range != nullptr);
+    QAccessibleActionInterface* actions = Actions(fold);
+    QVERIFY(actions != nullptr);
+    for (int i = 0; i < 2; ++i) {
+      const bool on = !fold->isChecked();
+      actions->doAction(QAccessibleActionInterface::toggleAction());
+      QCOMPARE(fold->isChecked(), on);
+      QCOMPARE(range->isVisible(), on);
+      QCOMPARE(fold->text(), on ? QStringLiteral("<<") : QStringLiteral(">>"));
+    }
+    find_->hide();
   }
 
  private:

@@ -8,10 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QWidget>
 #include <string_view>
+#include <utility>
 
 namespace ormenta {
 namespace {
@@ -169,11 +171,142 @@ class StatusPanel : public QAccessibleWidget {
   }
 };
 
+// Qt's own interface of a control, asked for once and answering everything,
+// with what a screen reader misses added:
+// - a focus action where Qt offers none (item views, combo boxes) or offers
+//   one that does nothing (group boxes), so that grabFocus works on the
+//   contents tree, the lists, the drop-down lists and the search field;
+// - the window role for a plain widget made a window of its own (the
+//   commentary, help, list and chart windows), which Qt reads as a filler;
+//   its name is the window's title.
+// Qt's interface stays registered under its own id, released with this one.
+class Amended : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  Amended(QWidget* widget, QAccessibleInterface* qts) : widget_(widget), qtsId_(QAccessible::uniqueId(qts)) {}
+
+  bool isValid() const override { return Qts() != nullptr && Qts()->isValid(); }
+  QObject* object() const override { return widget_; }
+  QWindow* window() const override { return Qts() != nullptr ? Qts()->window() : nullptr; }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return Qts() != nullptr ? Qts()->relations(match)
+                            : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
+  }
+  QAccessibleInterface* focusChild() const override {
+    return Qts() != nullptr ? Qts()->focusChild() : nullptr;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return Qts() != nullptr ? Qts()->childAt(x, y) : nullptr;
+  }
+  QAccessibleInterface* parent() const override { return Qts() != nullptr ? Qts()->parent() : nullptr; }
+  QAccessibleInterface* child(int index) const override {
+    return Qts() != nullptr ? Qts()->child(index) : nullptr;
+  }
+  int childCount() const override { return Qts() != nullptr ? Qts()->childCount() : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return Qts() != nullptr ? Qts()->indexOfChild(child) : -1;
+  }
+  QString text(QAccessible::Text t) const override { return Qts() != nullptr ? Qts()->text(t) : QString(); }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (Qts() != nullptr) Qts()->setText(t, text);
+  }
+  QRect rect() const override { return Qts() != nullptr ? Qts()->rect() : QRect(); }
+  QAccessible::Role role() const override {
+    const QAccessible::Role role = Qts() != nullptr ? Qts()->role() : QAccessible::Client;
+    return role == QAccessible::Client && widget_ != nullptr && widget_->isWindow() ? QAccessible::Window
+                                                                                    : role;
+  }
+  // Qt's item views report no state of their own: the focus is added here
+  // as every other control reports it.
+  QAccessible::State state() const override {
+    QAccessible::State state = Qts() != nullptr ? Qts()->state() : QAccessible::State();
+    if (widget_ != nullptr) {
+      if (widget_->focusPolicy() != Qt::NoFocus) state.focusable = true;
+      if (widget_->hasFocus()) state.focused = true;
+      if (!widget_->isVisible()) state.invisible = true;
+      if (!widget_->isEnabled()) state.disabled = true;
+    }
+    return state;
+  }
+  QColor foregroundColor() const override { return Qts() != nullptr ? Qts()->foregroundColor() : QColor(); }
+  QColor backgroundColor() const override { return Qts() != nullptr ? Qts()->backgroundColor() : QColor(); }
+  void virtual_hook(int id, void* data) override {
+    if (Qts() != nullptr) Qts()->virtual_hook(id, data);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return Qts() != nullptr ? Qts()->interface_cast(type) : nullptr;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QtsActions() != nullptr ? QtsActions()->actionNames() : QStringList();
+    if (widget_ != nullptr && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus &&
+        !names.contains(setFocusAction())) {
+      names << setFocusAction();
+    }
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (name != setFocusAction()) {
+      if (QtsActions() != nullptr) QtsActions()->doAction(name);
+      return;
+    }
+    if (widget_ == nullptr || !widget_->isEnabled()) return;
+    // The focus goes where the reader asked, in whichever of the program's
+    // windows the control stands.
+    if (!widget_->window()->isActiveWindow()) widget_->window()->activateWindow();
+    widget_->setFocus(Qt::OtherFocusReason);
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return QtsActions() != nullptr ? QtsActions()->keyBindingsForAction(name) : QStringList();
+  }
+  QString localizedActionName(const QString& name) const override {
+    return QtsActions() != nullptr && name != setFocusAction()
+               ? QtsActions()->localizedActionName(name)
+               : QAccessibleActionInterface::localizedActionName(name);
+  }
+  QString localizedActionDescription(const QString& name) const override {
+    return QtsActions() != nullptr && name != setFocusAction()
+               ? QtsActions()->localizedActionDescription(name)
+               : QAccessibleActionInterface::localizedActionDescription(name);
+  }
+
+ protected:
+  ~Amended() override { QAccessible::deleteAccessibleInterface(qtsId_); }
+
+ private:
+  // Looked up by id each time: at exit the cache may delete Qt's first.
+  QAccessibleInterface* Qts() const { return QAccessible::accessibleInterface(qtsId_); }
+  QAccessibleActionInterface* QtsActions() const {
+    return Qts() != nullptr ? Qts()->actionInterface() : nullptr;
+  }
+
+  QPointer<QWidget> widget_;
+  QAccessible::Id qtsId_;
+};
+
+// The control whose interface is being asked of Qt, for Amended.
+QObject* askingQt = nullptr;
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QLabel")) return nullptr;
-  auto* label = qobject_cast<QLabel*>(object);
-  if (label == nullptr || qobject_cast<QStatusBar*>(label->parentWidget()) == nullptr) return nullptr;
-  return new StatusPanel(label);
+  if (object == nullptr || !object->isWidgetType() || object == askingQt) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String("QLabel")) {
+    auto* label = static_cast<QLabel*>(widget);
+    if (qobject_cast<QStatusBar*>(label->parentWidget()) == nullptr) return nullptr;
+    return new StatusPanel(label);
+  }
+  const bool amend = (className == QLatin1String("QWidget") && widget->isWindow()) ||
+                     className == QLatin1String("QTreeView") || className == QLatin1String("QListView") ||
+                     className == QLatin1String("QTableView") || className == QLatin1String("QComboBox") ||
+                     className == QLatin1String("QGroupBox");
+  if (!amend) return nullptr;
+  // Qt's factory answers this nested question (and none for a widget being
+  // destroyed); the answer is kept in Qt's cache and wrapped here.
+  QObject* const outer = std::exchange(askingQt, object);
+  QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(object);
+  askingQt = outer;
+  return qts != nullptr ? new Amended(widget, qts) : nullptr;
 }
 
 // Shift+F10 asks for the context menu of the control with the focus, at its

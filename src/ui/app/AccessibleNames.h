@@ -13,14 +13,17 @@ namespace ormenta {
 //
 // Install() also makes Shift+F10 open a control's context menu, as the Menu
 // key does, and lets the status bars' panels read their text, or the panel's
-// meaning while they are empty.
+// meaning while they are empty. Every window is then read as a window named
+// by its title, and every control that takes the focus takes it through its
+// focus action (a screen reader's grabFocus), item views included.
 class AccessibleNames : public QObject {
   Q_OBJECT
 
  public:
-  // Once, before the windows are created: the status panels' accessible
-  // interface, Shift+F10, and naming each window when it is first shown
-  // (windows created later, such as the help window, included).
+  // Once, before the windows are created: the accessible interfaces (status
+  // panels, windows, focus actions), Shift+F10, and naming each window when
+  // it is first shown (windows created later, such as the help window,
+  // included).
   static void Install(QApplication& app);
 
   // Names and describes the window and all the controls it holds now.

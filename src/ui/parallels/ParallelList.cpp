@@ -25,7 +25,9 @@ ParallelList::ParallelList(QListWidget* prl, QToolButton* paralBut, RichPane* pa
     : Prl(prl), ParalBut(paralBut), r_(pane), state_(state), navigator_(navigator) {
   ParalBut->setCheckable(true);
   Prl->setUniformItemSizes(true);
-  connect(ParalBut, &QToolButton::clicked, this, &ParallelList::ParalButClick);
+  // Every way of pressing the button (mouse, keys, a screen reader's toggle
+  // action, setChecked) switches the list through its pressed state.
+  connect(ParalBut, &QToolButton::toggled, this, &ParallelList::ParalButToggled);
   // The list's click comes with every change of its selection, by mouse or keys.
   connect(Prl, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) PrlClick();
@@ -42,8 +44,12 @@ void ParallelList::SetShown(bool on) {
 }
 
 void ParallelList::ParalButClick() {
-  ParallelsOn = !ParallelsOn;
-  ParalBut->setChecked(ParallelsOn);
+  ParalBut->setChecked(!ParallelsOn);
+}
+
+void ParallelList::ParalButToggled(bool on) {
+  if (on == ParallelsOn) return;
+  ParallelsOn = on;
   if (ParallelsOn) {
     QPalette palette = Prl->palette();
     palette.setColor(QPalette::Base, r_->palette().color(QPalette::Base));

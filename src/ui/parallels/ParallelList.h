@@ -35,11 +35,14 @@ class ParallelList : public QObject {
   bool ParallelsOn = false;
 
  public slots:
+  // One click of ParalBut: presses or releases it, which switches the list.
   void ParalButClick();
   void PrlClick();
   void GotoParallel(int index);
 
  private:
+  // The list follows the button's pressed state, however it changed.
+  void ParalButToggled(bool on);
   void ShowEntries();
 
   RichPane* const r_;

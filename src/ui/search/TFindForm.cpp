@@ -142,7 +142,9 @@ void TFindForm::BuildLayout() {
 
   connect(B1, &QPushButton::clicked, this, &TFindForm::B1Click);
   connect(B2, &QPushButton::clicked, this, &TFindForm::B2Click);
-  connect(B3, &QToolButton::clicked, this, &TFindForm::B3Click);
+  // Pressed however (mouse, keys, a screen reader's toggle action), the
+  // range folds out or in with the button's state.
+  connect(B3, &QToolButton::toggled, this, &TFindForm::B3Click);
   connect(E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
 
   // Two more ways to search the Bible, offered in the field's own menu so
