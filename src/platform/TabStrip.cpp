@@ -1,5 +1,6 @@
 #include "platform/TabStrip.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 
 namespace ormenta {
 
@@ -30,18 +32,36 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
 }
 
 int TabStrip::AddTab(const QString& caption) {
+  const bool measured = Measured();
   captions_.append(caption);
+  if (measured) offsets_.push_back(offsets_.back() + TabWidth(Count() - 1));
   UpdateScrollers();
   updateGeometry();
   update();
   return Count() - 1;
 }
 
+void TabStrip::SetTabs(const QStringList& captions) {
+  captions_ = captions;
+  offsets_.clear();  // measured when the strip is shown: it starts hidden
+  current_ = hot_ = menuTab_ = -1;
+  first_ = 0;
+  UpdateScrollers();
+  updateGeometry();
+  update();
+}
+
 void TabStrip::RemoveTab(int index) {
   if (index < 0 || index >= Count()) return;
+  if (Measured()) {
+    const int64_t gone = offsets_[index + 1] - offsets_[index];
+    offsets_.erase(offsets_.begin() + index + 1);
+    for (auto i = static_cast<std::size_t>(index) + 1; i < offsets_.size(); ++i) offsets_[i] -= gone;
+  }
   captions_.removeAt(index);
   current_ = -1;
   hot_ = -1;
+  menuTab_ = -1;
   first_ = std::clamp(first_, 0, std::max(0, Count() - 1));
   UpdateScrollers();
   updateGeometry();
@@ -49,53 +69,76 @@ void TabStrip::RemoveTab(int index) {
 }
 
 void TabStrip::Clear() {
-  captions_.clear();
-  current_ = hot_ = -1;
-  first_ = 0;
-  UpdateScrollers();
-  update();
+  SetTabs({});
 }
 
 void TabStrip::SetCurrentIndex(int index) {
   current_ = index >= 0 && index < Count() ? index : -1;
-  // A current tab scrolled out of sight comes into it.
+  // A current tab scrolled out of sight comes into it: the first tab shown
+  // is the leftmost one that leaves the whole current tab left of the limit.
   if (current_ >= 0 && current_ < first_) first_ = current_;
-  while (current_ > first_ &&
-         TabRect(current_).right() >= width() - (right_->isVisible() ? 2 * kTabHeight : 0)) {
-    ++first_;
+  if (current_ > first_) {
+    const std::vector<int64_t>& x = Offsets();
+    // The current tab's right edge, 2 + x[current + 1] - x[first] - 1, must lie below the limit.
+    const int64_t least = x[current_ + 1] + 1 - Limit();
+    const auto fits = std::upper_bound(x.begin() + first_, x.begin() + current_, least);
+    first_ = static_cast<int>(fits - x.begin());
   }
   UpdateScrollers();
   update();
 }
 
+const std::vector<int64_t>& TabStrip::Offsets() const {
+  if (!Measured()) {
+    const QFontMetrics metrics = fontMetrics();
+    offsets_.assign(1, 0);
+    offsets_.reserve(static_cast<std::size_t>(Count()) + 1);
+    for (const QString& caption : captions_) {
+      offsets_.push_back(offsets_.back() + metrics.horizontalAdvance(caption) + 2 * kPadding);
+    }
+  }
+  return offsets_;
+}
+
 int TabStrip::TabWidth(int index) const {
+  if (Measured()) return static_cast<int>(offsets_[index + 1] - offsets_[index]);
   return fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
 }
 
-int TabStrip::TabsWidth() const {
-  int sum = 0;
-  for (int i = 0; i < Count(); ++i) sum += TabWidth(i);
-  return sum;
+int64_t TabStrip::TabsWidth() const {
+  return Offsets().back();
+}
+
+int TabStrip::Limit() const {
+  return right_->isVisible() ? width() - 2 * kTabHeight : width();
+}
+
+int TabStrip::LastShown() const {
+  if (first_ >= Count()) return -1;
+  const std::vector<int64_t>& x = Offsets();
+  // Tab i starts at 2 + x[i] - x[first]; the last one that starts left of the limit.
+  const auto after = std::lower_bound(x.begin() + first_, x.end() - 1, x[first_] + Limit() - 2);
+  return std::max(first_, static_cast<int>(after - x.begin()) - 1);
 }
 
 QRect TabStrip::TabRect(int index) const {
   if (index < first_ || index >= Count()) return {};
-  int x = 2;
-  for (int i = first_; i < index; ++i) x += TabWidth(i);
-  return QRect(x, 0, TabWidth(index), kTabHeight);
+  const std::vector<int64_t>& x = Offsets();
+  // Far tabs stay far without overflowing.
+  const int64_t left = std::min<int64_t>(2 + x[index] - x[first_], std::numeric_limits<int>::max() / 2);
+  return QRect(static_cast<int>(left), 0, TabWidth(index), kTabHeight);
 }
 
 int TabStrip::TabAt(const QPoint& at) const {
-  const int limit = right_->isVisible() ? width() - 2 * kTabHeight : width();
-  if (at.x() >= limit) return -1;
-  for (int i = first_; i < Count(); ++i) {
-    if (TabRect(i).contains(at)) return i;
-  }
-  return -1;
+  if (at.x() >= Limit() || at.x() < 2 || at.y() < 0 || at.y() >= kTabHeight) return -1;
+  const std::vector<int64_t>& x = Offsets();
+  const int64_t along = x[first_] + at.x() - 2;
+  const int index = static_cast<int>(std::upper_bound(x.begin() + first_, x.end(), along) - x.begin()) - 1;
+  return index < Count() ? index : -1;
 }
 
 QSize TabStrip::sizeHint() const {
-  return {TabsWidth() + 4, kTabHeight + 7};
+  return {static_cast<int>(std::min<int64_t>(TabsWidth() + 4, QWIDGETSIZE_MAX)), kTabHeight + 7};
 }
 
 QSize TabStrip::minimumSizeHint() const {
@@ -104,8 +147,7 @@ QSize TabStrip::minimumSizeHint() const {
 
 void TabStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int limit = right_->isVisible() ? width() - 2 * kTabHeight : width();
-  painter.setClipRect(0, 0, limit, height());
+  painter.setClipRect(0, 0, Limit(), height());
 
   QStyleOptionTabBarBase base;
   base.initFrom(this);
@@ -142,10 +184,11 @@ void TabStrip::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(tab.rect, Qt::AlignCenter | Qt::TextSingleLine, tab.text);
   };
-  for (int i = first_; i < Count(); ++i) {
+  const int last = LastShown();
+  for (int i = first_; i <= last; ++i) {
     if (i != current_) drawTab(i);
   }
-  if (current_ >= first_) drawTab(current_);
+  if (current_ >= first_ && current_ <= last) drawTab(current_);
 }
 
 void TabStrip::UserSelect(int index) {
@@ -195,6 +238,7 @@ void TabStrip::Scroll(int step) {
 }
 
 void TabStrip::UpdateScrollers() {
+  if (!isVisible()) return;  // brought up to date when shown, so that a hidden strip measures nothing
   const bool overflow = TabsWidth() + 4 > width() || first_ > 0;
   left_->setVisible(overflow);
   right_->setVisible(overflow);
@@ -212,9 +256,24 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
 void TabStrip::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
+    offsets_.clear();
     UpdateScrollers();
     updateGeometry();
   }
+}
+
+void TabStrip::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  UpdateScrollers();
+}
+
+bool TabStrip::event(QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    // Which tab the menu is for; the keyboard's menu is for the current one.
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    menuTab_ = menu->reason() == QContextMenuEvent::Mouse ? TabAt(menu->pos()) : -1;
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace ormenta

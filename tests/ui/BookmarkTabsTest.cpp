@@ -315,6 +315,83 @@ class BookmarkTabsTest : public QObject {
     QVERIFY(strip.TabRect(strip.Count() - 1).right() < strip.width());
   }
 
+  // Many tabs: set at once or one by one, they lie side by side as wide as
+  // their captions, are hit where they are drawn, scroll the current one into
+  // sight, and are measured again for a new font.
+  void manyTabsLieWhereTheyAreHit() {
+    QStringList captions;
+    for (int i = 0; i < 500; ++i)
+      captions << QStringLiteral("Вар. %1 :%2").arg(i * 37 % 1000).arg(QString(i % 9, QLatin1Char('x')));
+    TabStrip bulk;
+    TabStrip single;
+    bulk.SetTabs(captions);
+    for (const QString& caption : captions) single.AddTab(caption);
+    const int arrows = 2 * bulk.TabHeight();
+    for (TabStrip* strip : {&bulk, &single}) {
+      strip->setFont(QFont(QStringLiteral("Sans Serif"), 9));
+      strip->resize(600, 24);
+      strip->show();
+      QVERIFY(QTest::qWaitForWindowExposed(strip));
+    }
+    const auto check = [&](const char* what, bool justScrolled = false) {
+      const QFontMetrics metrics = bulk.fontMetrics();
+      int first = 0;
+      while (!bulk.TabRect(first).isValid()) ++first;
+      QVERIFY2(bulk.TabRect(first).left() == 2, what);
+      for (int i = first; i < bulk.Count() && bulk.TabRect(i).left() < bulk.width() - arrows; ++i) {
+        const QRect tab = bulk.TabRect(i);
+        QVERIFY2(tab == single.TabRect(i), what);
+        QVERIFY2(tab.width() == metrics.horizontalAdvance(captions[i]) + 12, what);
+        if (i > first) QVERIFY2(tab.left() == bulk.TabRect(i - 1).right() + 1, what);
+        for (const QPoint at : {tab.topLeft(), tab.center(), tab.bottomRight()}) {
+          QVERIFY2(bulk.TabAt(at) == (at.x() < bulk.width() - arrows ? i : -1), what);
+        }
+        QVERIFY2(bulk.TabAt(tab.bottomLeft() + QPoint(0, 1)) == -1, what);
+      }
+      QVERIFY2(bulk.TabAt({1, 5}) == -1, what);
+      QVERIFY2(bulk.TabAt({bulk.width() - arrows, 5}) == -1, what);
+      // The current tab whole in sight, the first tab shown as far left as that allows.
+      const int current = bulk.CurrentIndex();
+      if (current >= 0) {
+        QVERIFY2(bulk.TabRect(current).right() < bulk.width() - arrows, what);
+        if (justScrolled && first > 0) {
+          int across = 2;
+          for (int i = first - 1; i <= current; ++i) across += metrics.horizontalAdvance(captions[i]) + 12;
+          QVERIFY2(across - 1 >= bulk.width() - arrows, what);
+        }
+      }
+      QVERIFY2(!bulk.grab().isNull(), what);
+    };
+    check("at the start");
+    for (const int current : {499, 250, 3}) {
+      bulk.SetCurrentIndex(current);
+      single.SetCurrentIndex(current);
+      // From the left, the strip scrolls no further than it must; from the right, the tab comes first.
+      check("a current tab brought into sight", current == 499);
+    }
+    for (TabStrip* strip : {&bulk, &single}) strip->setFont(QFont(QStringLiteral("Sans Serif"), 14));
+    check("a larger font");
+    bulk.RemoveTab(1);
+    single.RemoveTab(1);
+    captions.removeAt(1);
+    check("a tab removed");
+    // The tab a context menu is for: the one under the mouse; none from the keyboard.
+    struct Menu {
+      QContextMenuEvent::Reason reason;
+      QPoint at;
+      int tab;
+    } menus[] = {
+        {QContextMenuEvent::Mouse, bulk.TabRect(5).center(), 5},
+        {QContextMenuEvent::Mouse, {bulk.width() - 1, 5}, -1},
+        {QContextMenuEvent::Keyboard, bulk.TabRect(5).center(), -1},
+    };
+    for (const Menu& menu : menus) {
+      QContextMenuEvent event(menu.reason, menu.at, bulk.mapToGlobal(menu.at));
+      QApplication::sendEvent(&bulk, &event);
+      QCOMPARE(bulk.MenuTab(), menu.tab);
+    }
+  }
+
  private:
   bool Open() { return window_->Open(); }
   void Files(const std::vector<int32_t>& positions) {

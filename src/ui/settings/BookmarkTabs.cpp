@@ -36,9 +36,10 @@ BookmarkTabs::BookmarkTabs(TabStrip* zakl, QAction* zakladka, QAction* hideZakl,
 }
 
 void BookmarkTabs::ShowBookmarks() {
-  zakl_->Clear();
-  for (const TBookmarkRecord& bookmark : state_.bookmarks.Records()) zakl_->AddTab(Q(bookmark.Caption));
-  zakl_->SetCurrentIndex(-1);
+  QStringList captions;
+  captions.reserve(state_.bookmarks.Count());
+  for (const TBookmarkRecord& bookmark : state_.bookmarks.Records()) captions << Q(bookmark.Caption);
+  zakl_->SetTabs(captions);
 }
 
 void BookmarkTabs::ZakladkaClick() {
