@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MedianTime.h"
+#include "core/text/Cp1251.h"
 #include "platform/Fonts.h"
 #include "platform/TabStrip.h"
 
@@ -37,6 +38,20 @@ std::vector<std::string> Captions() {
                            .arg(1 + i % 150, -3)
                            .arg(1 + i % 40)
                            .toStdString());
+  }
+  return captions;
+}
+
+// What a bookmark file of random bytes makes: 1,154 captions of up to 255
+// random characters.
+std::vector<std::string> RandomCaptions() {
+  std::vector<std::string> captions;
+  unsigned seed = 17;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int i = 0; i < 1154; ++i) {
+    std::string bytes(next() % 256, ' ');
+    for (char& c : bytes) c = static_cast<char>(next() % 256);
+    captions.push_back(Cp1251ToUtf8(bytes));
   }
   return captions;
 }
@@ -85,6 +100,18 @@ int main(int argc, char** argv) {
                strip->repaint();
              }),
          100);
+
+  const std::vector<std::string> noise = RandomCaptions();
+  Report("1,154 random captions set, shown and painted",
+         bench::MedianMillis(
+             runs, [&] { strip->hide(); },
+             [&] {
+               SetAll(*strip, noise);
+               strip->show();
+               strip->repaint();
+             }),
+         100);
+  SetAll(*strip, captions);
 
   for (const int current : {1, kTabs - 1}) {
     strip->SetCurrentIndex(current);
