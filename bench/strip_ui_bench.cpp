@@ -1,5 +1,6 @@
 // The bookmark strip with 10,000 tabs (offscreen): setting them all at once,
-// the first show (which measures every caption), a repaint and a mouse move
+// the first show (which measures only the tabs in sight), the same for a
+// bookmark file of random bytes, a bookmark added, a repaint and a mouse move
 // from one tab to another (hit test, highlight and the repaint it asks for),
 // near the start and scrolled to the end; medians over N runs, with the
 // ratio to the goal.
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
          bench::MedianMillis(
              runs, [&] { strip->hide(); }, [&] { SetAll(*strip, captions); }),
          50);
-  // Showing it then measures every caption once.
+  // Showing it then measures the captions in sight.
   Report("10,000 tabs set, shown and painted",
          bench::MedianMillis(
              runs, [&] { strip->hide(); },
@@ -112,6 +113,16 @@ int main(int argc, char** argv) {
              }),
          100);
   SetAll(*strip, captions);
+  strip->show();
+  // As a new bookmark comes: a tab at the right end, made current and so scrolled into sight.
+  Report("a tab added and made current, 10,000 tabs",
+         bench::MedianMillis(
+             runs, [&] { strip->RemoveTab(strip->Count() - 1); },
+             [&] {
+               strip->SetCurrentIndex(strip->AddTab(QStringLiteral("Быт. 1  :1")));
+               strip->repaint();
+             }),
+         1);
 
   for (const int current : {1, kTabs - 1}) {
     strip->SetCurrentIndex(current);

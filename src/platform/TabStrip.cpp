@@ -32,9 +32,8 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
 }
 
 int TabStrip::AddTab(const QString& caption) {
-  const bool measured = Measured();
   captions_.append(caption);
-  if (measured) offsets_.push_back(offsets_.back() + TabWidth(Count() - 1));
+  widths_.push_back(0);
   UpdateScrollers();
   updateGeometry();
   update();
@@ -43,7 +42,7 @@ int TabStrip::AddTab(const QString& caption) {
 
 void TabStrip::SetTabs(const QStringList& captions) {
   captions_ = captions;
-  offsets_.clear();  // measured when the strip is shown: it starts hidden
+  widths_.assign(static_cast<std::size_t>(Count()), 0);
   current_ = hot_ = menuTab_ = -1;
   first_ = 0;
   UpdateScrollers();
@@ -53,12 +52,8 @@ void TabStrip::SetTabs(const QStringList& captions) {
 
 void TabStrip::RemoveTab(int index) {
   if (index < 0 || index >= Count()) return;
-  if (Measured()) {
-    const int64_t gone = offsets_[index + 1] - offsets_[index];
-    offsets_.erase(offsets_.begin() + index + 1);
-    for (auto i = static_cast<std::size_t>(index) + 1; i < offsets_.size(); ++i) offsets_[i] -= gone;
-  }
   captions_.removeAt(index);
+  widths_.erase(widths_.begin() + index);
   current_ = -1;
   hot_ = -1;
   menuTab_ = -1;
@@ -75,38 +70,32 @@ void TabStrip::Clear() {
 void TabStrip::SetCurrentIndex(int index) {
   current_ = index >= 0 && index < Count() ? index : -1;
   // A current tab scrolled out of sight comes into it: the first tab shown
-  // is the leftmost one that leaves the whole current tab left of the limit.
+  // becomes the leftmost one that leaves the whole current tab left of the
+  // limit, found from the current tab leftwards so that only tabs that will
+  // show are measured.
   if (current_ >= 0 && current_ < first_) first_ = current_;
   if (current_ > first_) {
-    const std::vector<int64_t>& x = Offsets();
-    // The current tab's right edge, 2 + x[current + 1] - x[first] - 1, must lie below the limit.
-    const int64_t least = x[current_ + 1] + 1 - Limit();
-    const auto fits = std::upper_bound(x.begin() + first_, x.begin() + current_, least);
-    first_ = static_cast<int>(fits - x.begin());
+    const int limit = Limit();
+    int first = current_;
+    // The current tab's right edge: 2 + (the tabs from `first` to it) - 1.
+    int64_t across = 1 + TabWidth(current_);
+    while (first > first_ && across + TabWidth(first - 1) < limit) across += TabWidth(--first);
+    first_ = first;
   }
   UpdateScrollers();
   update();
 }
 
-const std::vector<int64_t>& TabStrip::Offsets() const {
-  if (!Measured()) {
-    const QFontMetrics metrics = fontMetrics();
-    offsets_.assign(1, 0);
-    offsets_.reserve(static_cast<std::size_t>(Count()) + 1);
-    for (const QString& caption : captions_) {
-      offsets_.push_back(offsets_.back() + metrics.horizontalAdvance(caption) + 2 * kPadding);
-    }
-  }
-  return offsets_;
-}
-
 int TabStrip::TabWidth(int index) const {
-  if (Measured()) return static_cast<int>(offsets_[index + 1] - offsets_[index]);
-  return fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
+  int& width = widths_[static_cast<std::size_t>(index)];
+  if (width == 0) width = fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
+  return width;
 }
 
-int64_t TabStrip::TabsWidth() const {
-  return Offsets().back();
+int64_t TabStrip::Span(int from, int to, int64_t enough) const {
+  int64_t sum = 0;
+  for (int i = from; i < to && sum <= enough; ++i) sum += TabWidth(i);
+  return sum;
 }
 
 int TabStrip::Limit() const {
@@ -115,30 +104,36 @@ int TabStrip::Limit() const {
 
 int TabStrip::LastShown() const {
   if (first_ >= Count()) return -1;
-  const std::vector<int64_t>& x = Offsets();
-  // Tab i starts at 2 + x[i] - x[first]; the last one that starts left of the limit.
-  const auto after = std::lower_bound(x.begin() + first_, x.end() - 1, x[first_] + Limit() - 2);
-  return std::max(first_, static_cast<int>(after - x.begin()) - 1);
+  const int limit = Limit();
+  int last = first_;
+  for (int64_t x = 2 + TabWidth(first_); last + 1 < Count() && x < limit; x += TabWidth(++last)) {
+  }
+  return last;
 }
 
 QRect TabStrip::TabRect(int index) const {
   if (index < first_ || index >= Count()) return {};
-  const std::vector<int64_t>& x = Offsets();
   // Far tabs stay far without overflowing.
-  const int64_t left = std::min<int64_t>(2 + x[index] - x[first_], std::numeric_limits<int>::max() / 2);
-  return QRect(static_cast<int>(left), 0, TabWidth(index), kTabHeight);
+  const int64_t left = 2 + Span(first_, index, std::numeric_limits<int>::max() / 2);
+  return QRect(static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max() / 2)), 0,
+               TabWidth(index), kTabHeight);
 }
 
 int TabStrip::TabAt(const QPoint& at) const {
   if (at.x() >= Limit() || at.x() < 2 || at.y() < 0 || at.y() >= kTabHeight) return -1;
-  const std::vector<int64_t>& x = Offsets();
-  const int64_t along = x[first_] + at.x() - 2;
-  const int index = static_cast<int>(std::upper_bound(x.begin() + first_, x.end(), along) - x.begin()) - 1;
-  return index < Count() ? index : -1;
+  int64_t x = 2;
+  for (int i = first_; i < Count(); ++i) {
+    x += TabWidth(i);
+    if (at.x() < x) return i;
+  }
+  return -1;
 }
 
 QSize TabStrip::sizeHint() const {
-  return {static_cast<int>(std::min<int64_t>(TabsWidth() + 4, QWIDGETSIZE_MAX)), kTabHeight + 7};
+  // As wide as the tabs, but no wider than a wide screen: the hint needs no
+  // more tabs measured than can show.
+  constexpr int kWidest = 8192;
+  return {static_cast<int>(std::min<int64_t>(Span(0, Count(), kWidest) + 4, kWidest)), kTabHeight + 7};
 }
 
 QSize TabStrip::minimumSizeHint() const {
@@ -153,7 +148,11 @@ void TabStrip::paintEvent(QPaintEvent*) {
   base.initFrom(this);
   base.shape = QTabBar::RoundedSouth;
   base.rect = QRect(0, 0, width(), 2);
-  base.tabBarRect = current_ >= 0 ? TabRect(current_) : QRect();
+  const int last = LastShown();
+  // A current tab out of sight lies beyond the clip, and is not measured.
+  base.tabBarRect = current_ < first_  ? QRect()
+                    : current_ <= last ? TabRect(current_)
+                                       : QRect(width(), 0, 1, kTabHeight);
   base.selectedTabRect = base.tabBarRect;
   style()->drawPrimitive(QStyle::PE_FrameTabBarBase, &base, &painter, this);
 
@@ -184,7 +183,6 @@ void TabStrip::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(tab.rect, Qt::AlignCenter | Qt::TextSingleLine, tab.text);
   };
-  const int last = LastShown();
   for (int i = first_; i <= last; ++i) {
     if (i != current_) drawTab(i);
   }
@@ -239,7 +237,7 @@ void TabStrip::Scroll(int step) {
 
 void TabStrip::UpdateScrollers() {
   if (!isVisible()) return;  // brought up to date when shown, so that a hidden strip measures nothing
-  const bool overflow = TabsWidth() + 4 > width() || first_ > 0;
+  const bool overflow = first_ > 0 || Span(0, Count(), width() - 4) + 4 > width();
   left_->setVisible(overflow);
   right_->setVisible(overflow);
   left_->move(width() - 2 * kTabHeight, 0);
@@ -256,7 +254,7 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
 void TabStrip::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    offsets_.clear();
+    std::fill(widths_.begin(), widths_.end(), 0);
     UpdateScrollers();
     updateGeometry();
   }

@@ -11,9 +11,9 @@ namespace ormenta {
 // A row of tabs hanging from the top edge, drawn below it, whose current tab
 // may be none (-1), also while it has tabs. Each tab is as wide as its whole
 // caption; the tab under the mouse is highlighted. When the tabs do not fit,
-// two arrow buttons scroll them. Thousands of tabs cost no more to paint or
-// hit than a few: widths are measured once per font, and only the tabs in
-// sight are drawn.
+// two arrow buttons scroll them. Thousands of tabs cost no more to show,
+// paint or hit than a few: only the tabs in sight are measured (once per
+// font) and drawn.
 class TabStrip : public QWidget {
   Q_OBJECT
 
@@ -69,13 +69,12 @@ class TabStrip : public QWidget {
   static constexpr int kTabHeight = 17;
   static constexpr int kPadding = 6;  // each side of a caption
 
-  // Where each tab starts from the left end of the first, and at the end
-  // where the last one ends; measured when first needed after a change of
-  // font or of the whole set of tabs.
-  const std::vector<int64_t>& Offsets() const;
-  bool Measured() const { return offsets_.size() == static_cast<std::size_t>(Count()) + 1; }
+  // A tab's width, measured the first time it is needed for the font in
+  // use: a caption far out of sight is never measured.
   int TabWidth(int index) const;
-  int64_t TabsWidth() const;
+  // The width of the tabs from `from` up to `to` (excluded), or the first
+  // sum of them that passes `enough`.
+  int64_t Span(int from, int to, int64_t enough = INT64_MAX) const;
   // The right end of the room for tabs, left of the arrows when they show.
   int Limit() const;
   // The last tab that starts left of that end, -1 when none does.
@@ -90,7 +89,7 @@ class TabStrip : public QWidget {
   int hot_ = -1;
   int first_ = 0;  // the first tab shown when they are scrolled
   int menuTab_ = -1;
-  mutable std::vector<int64_t> offsets_;
+  mutable std::vector<int> widths_;  // 0: not measured yet
   QToolButton* left_ = nullptr;
   QToolButton* right_ = nullptr;
 };
