@@ -87,9 +87,9 @@ void TabStrip::SetCurrentIndex(int index) {
 }
 
 int TabStrip::TabWidth(int index) const {
-  int& width = widths_[static_cast<std::size_t>(index)];
-  if (width == 0) width = fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
-  return width;
+  int& measured = widths_[static_cast<std::size_t>(index)];
+  if (measured == 0) measured = fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
+  return measured;
 }
 
 int64_t TabStrip::Span(int from, int to, int64_t enough) const {
