@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks: place tracking and jumps, search, parallel passages, data
-# files, references and word forms, materials and maps, hiding to the tray,
-# and the start-up time and memory of the program under Xvfb. --smoke runs
+# files, references and word forms, materials and maps, the bookmark strip,
+# hiding to the tray, and the start-up time and memory of the program under
+# Xvfb (also with many bookmarks and with a damaged bookmark file). --smoke runs
 # each briefly, to show they still work.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,6 @@
 #include "platform/TabStrip.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 
 namespace ormenta {
 
@@ -31,17 +33,30 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
 
 int TabStrip::AddTab(const QString& caption) {
   captions_.append(caption);
+  widths_.push_back(0);
   UpdateScrollers();
   updateGeometry();
   update();
   return Count() - 1;
 }
 
+void TabStrip::SetTabs(const QStringList& captions) {
+  captions_ = captions;
+  widths_.assign(static_cast<std::size_t>(Count()), 0);
+  current_ = hot_ = menuTab_ = -1;
+  first_ = 0;
+  UpdateScrollers();
+  updateGeometry();
+  update();
+}
+
 void TabStrip::RemoveTab(int index) {
   if (index < 0 || index >= Count()) return;
   captions_.removeAt(index);
+  widths_.erase(widths_.begin() + index);
   current_ = -1;
   hot_ = -1;
+  menuTab_ = -1;
   first_ = std::clamp(first_, 0, std::max(0, Count() - 1));
   UpdateScrollers();
   updateGeometry();
@@ -49,53 +64,76 @@ void TabStrip::RemoveTab(int index) {
 }
 
 void TabStrip::Clear() {
-  captions_.clear();
-  current_ = hot_ = -1;
-  first_ = 0;
-  UpdateScrollers();
-  update();
+  SetTabs({});
 }
 
 void TabStrip::SetCurrentIndex(int index) {
   current_ = index >= 0 && index < Count() ? index : -1;
-  // A current tab scrolled out of sight comes into it.
+  // A current tab scrolled out of sight comes into it: the first tab shown
+  // becomes the leftmost one that leaves the whole current tab left of the
+  // limit, found from the current tab leftwards so that only tabs that will
+  // show are measured.
   if (current_ >= 0 && current_ < first_) first_ = current_;
-  while (current_ > first_ &&
-         TabRect(current_).right() >= width() - (right_->isVisible() ? 2 * kTabHeight : 0)) {
-    ++first_;
+  if (current_ > first_) {
+    const int limit = Limit();
+    int first = current_;
+    // The current tab's right edge: 2 + (the tabs from `first` to it) - 1.
+    int64_t across = 1 + TabWidth(current_);
+    while (first > first_ && across + TabWidth(first - 1) < limit) across += TabWidth(--first);
+    first_ = first;
   }
   UpdateScrollers();
   update();
 }
 
 int TabStrip::TabWidth(int index) const {
-  return fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
+  int& measured = widths_[static_cast<std::size_t>(index)];
+  if (measured == 0) measured = fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kPadding;
+  return measured;
 }
 
-int TabStrip::TabsWidth() const {
-  int sum = 0;
-  for (int i = 0; i < Count(); ++i) sum += TabWidth(i);
+int64_t TabStrip::Span(int from, int to, int64_t enough) const {
+  int64_t sum = 0;
+  for (int i = from; i < to && sum <= enough; ++i) sum += TabWidth(i);
   return sum;
+}
+
+int TabStrip::Limit() const {
+  return right_->isVisible() ? width() - 2 * kTabHeight : width();
+}
+
+int TabStrip::LastShown() const {
+  if (first_ >= Count()) return -1;
+  const int limit = Limit();
+  int last = first_;
+  for (int64_t x = 2 + TabWidth(first_); last + 1 < Count() && x < limit; x += TabWidth(++last)) {
+  }
+  return last;
 }
 
 QRect TabStrip::TabRect(int index) const {
   if (index < first_ || index >= Count()) return {};
-  int x = 2;
-  for (int i = first_; i < index; ++i) x += TabWidth(i);
-  return QRect(x, 0, TabWidth(index), kTabHeight);
+  // Far tabs stay far without overflowing.
+  const int64_t left = 2 + Span(first_, index, std::numeric_limits<int>::max() / 2);
+  return QRect(static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max() / 2)), 0,
+               TabWidth(index), kTabHeight);
 }
 
 int TabStrip::TabAt(const QPoint& at) const {
-  const int limit = right_->isVisible() ? width() - 2 * kTabHeight : width();
-  if (at.x() >= limit) return -1;
+  if (at.x() >= Limit() || at.x() < 2 || at.y() < 0 || at.y() >= kTabHeight) return -1;
+  int64_t x = 2;
   for (int i = first_; i < Count(); ++i) {
-    if (TabRect(i).contains(at)) return i;
+    x += TabWidth(i);
+    if (at.x() < x) return i;
   }
   return -1;
 }
 
 QSize TabStrip::sizeHint() const {
-  return {TabsWidth() + 4, kTabHeight + 7};
+  // As wide as the tabs, but no wider than a wide screen: the hint needs no
+  // more tabs measured than can show.
+  constexpr int kWidest = 8192;
+  return {static_cast<int>(std::min<int64_t>(Span(0, Count(), kWidest) + 4, kWidest)), kTabHeight + 7};
 }
 
 QSize TabStrip::minimumSizeHint() const {
@@ -104,14 +142,17 @@ QSize TabStrip::minimumSizeHint() const {
 
 void TabStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int limit = right_->isVisible() ? width() - 2 * kTabHeight : width();
-  painter.setClipRect(0, 0, limit, height());
+  painter.setClipRect(0, 0, Limit(), height());
 
   QStyleOptionTabBarBase base;
   base.initFrom(this);
   base.shape = QTabBar::RoundedSouth;
   base.rect = QRect(0, 0, width(), 2);
-  base.tabBarRect = current_ >= 0 ? TabRect(current_) : QRect();
+  const int last = LastShown();
+  // A current tab out of sight lies beyond the clip, and is not measured.
+  base.tabBarRect = current_ < first_  ? QRect()
+                    : current_ <= last ? TabRect(current_)
+                                       : QRect(width(), 0, 1, kTabHeight);
   base.selectedTabRect = base.tabBarRect;
   style()->drawPrimitive(QStyle::PE_FrameTabBarBase, &base, &painter, this);
 
@@ -142,10 +183,10 @@ void TabStrip::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(tab.rect, Qt::AlignCenter | Qt::TextSingleLine, tab.text);
   };
-  for (int i = first_; i < Count(); ++i) {
+  for (int i = first_; i <= last; ++i) {
     if (i != current_) drawTab(i);
   }
-  if (current_ >= first_) drawTab(current_);
+  if (current_ >= first_ && current_ <= last) drawTab(current_);
 }
 
 void TabStrip::UserSelect(int index) {
@@ -195,7 +236,8 @@ void TabStrip::Scroll(int step) {
 }
 
 void TabStrip::UpdateScrollers() {
-  const bool overflow = TabsWidth() + 4 > width() || first_ > 0;
+  if (!isVisible()) return;  // brought up to date when shown, so that a hidden strip measures nothing
+  const bool overflow = first_ > 0 || Span(0, Count(), width() - 4) + 4 > width();
   left_->setVisible(overflow);
   right_->setVisible(overflow);
   left_->move(width() - 2 * kTabHeight, 0);
@@ -212,9 +254,24 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
 void TabStrip::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
+    std::fill(widths_.begin(), widths_.end(), 0);
     UpdateScrollers();
     updateGeometry();
   }
+}
+
+void TabStrip::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  UpdateScrollers();
+}
+
+bool TabStrip::event(QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    // Which tab the menu is for; the keyboard's menu is for the current one.
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    menuTab_ = menu->reason() == QContextMenuEvent::Mouse ? TabAt(menu->pos()) : -1;
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace ormenta

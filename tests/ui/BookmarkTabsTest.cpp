@@ -39,6 +39,15 @@ QPoint TabCentre(const TabStrip* strip, int index) {
   return strip->TabRect(index).center();
 }
 
+// A right click on the strip as the window system delivers it: the press
+// goes through the window, which opens the strip's context menu.
+void RightClick(TabStrip* strip, const QPoint& at) {
+  QWidget* window = strip->window();
+  const QPoint inWindow = strip->mapTo(window, at);
+  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, inWindow);
+  QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, inWindow);
+}
+
 // A point of the strip right of its last tab.
 QPoint EmptyPart(const TabStrip* strip) {
   return {strip->TabRect(strip->Count() - 1).right() + 20, strip->TabHeight() / 2};
@@ -179,6 +188,77 @@ class BookmarkTabsTest : public QObject {
     QCOMPARE(f.Zakl->CurrentIndex(), -1);
   }
 
+  // "Удалить закладку" from the strip's menu deletes the tab the menu was
+  // opened on; from the keyboard or the empty part, the current tab.
+  void deletingTheTabTheMenuWasOpenedOn() {
+    enum How { kRightClick, kMenuKey };
+    struct Case {
+      const char* what;
+      int current;  // made current by a click first; -1: none
+      How how;
+      int tab;      // right-clicked (-1: the empty part); for the menu key, where the menu shows
+      int deleted;  // -1: nothing, the message instead
+    } cases[] = {
+        {"right click on the first, the third current", 2, kRightClick, 0, 0},
+        {"right click on the second, the third current", 2, kRightClick, 1, 1},
+        {"right click on the third, the current one", 2, kRightClick, 2, 2},
+        {"right click on the first, none current", -1, kRightClick, 0, 0},
+        {"right click on the third, the first current", 0, kRightClick, 2, 2},
+        {"right click on the empty part, the second current", 1, kRightClick, -1, 1},
+        {"right click on the empty part, none current", -1, kRightClick, -1, -1},
+        {"menu key, the second current", 1, kMenuKey, 0, 1},
+        {"menu key, none current", -1, kMenuKey, 0, -1},
+    };
+    const QStringList captions = {"Быт. 1  :3"_q, "Мф. 5  :3"_q, "Откр. 22 :21"_q};
+    for (const Case& c : cases) {
+      window_.reset();  // the folder of the one before is left first
+      window_ = std::make_unique<SettingsTestWindow>();
+      Files(places_);
+      QVERIFY(Open());
+      TMainForm& f = *window_->form;
+      f.Zakl->show();
+      QTest::qWait(20);
+      if (c.current >= 0) Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, c.current));
+      Place(VerseLine(20, 2, 2));
+      const QPoint at = c.tab >= 0 ? TabCentre(f.Zakl, c.tab) : EmptyPart(f.Zakl);
+      if (c.how == kRightClick) {
+        RightClick(f.Zakl, at);
+      } else {
+        f.Zakl->setFocus();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, f.Zakl->mapToGlobal(at));
+        QApplication::sendEvent(f.Zakl, &menuKey);
+      }
+      QVERIFY2(f.PopupMenu2->isVisible(), c.what);
+      Dialogs::TestAnswers answers;
+      QTest::keyClick(f.PopupMenu2, Qt::Key_Down);
+      QTest::keyClick(f.PopupMenu2, Qt::Key_Return);
+      QVERIFY2(!f.PopupMenu2->isVisible(), c.what);
+
+      QStringList left = captions;
+      std::vector<int32_t> places = places_;
+      if (c.deleted >= 0) {
+        left.removeAt(c.deleted);
+        places.erase(places.begin() + c.deleted);
+      }
+      QVERIFY2(Captions(*f.Zakl) == left, c.what);
+      if (c.deleted < 0) {
+        QVERIFY2(answers.Texts() == QStringList({"Необходимо прежде выбрать закладку"_q}), c.what);
+      } else {
+        // Nothing asked first: the status bar names the bookmark that went.
+        QVERIFY2(answers.Texts().isEmpty(), c.what);
+        QVERIFY2(f.SB[3]->text() == "Закладка «"_q + captions[c.deleted] + "» удалена"_q, c.what);
+      }
+      QCOMPARE(window_->state->bookmarks.Count(), int(places.size()));
+      // The others still open their own places.
+      for (int i = int(places.size()) - 1; i >= 0; --i) {
+        if (f.Zakl->CurrentIndex() == i) continue;  // a press on the current tab opens nothing
+        Place(VerseLine(20, 2, 2));
+        Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, i));
+        QVERIFY2(f.r->SelStart() == places[static_cast<std::size_t>(i)], c.what);
+      }
+    }
+  }
+
   void deleteTheFirstOfThreeThenAddOne() {
     Files(places_);
     QVERIFY(Open());
@@ -313,6 +393,83 @@ class BookmarkTabsTest : public QObject {
     strip.SetCurrentIndex(strip.Count() - 1);
     QVERIFY(strip.TabRect(strip.Count() - 1).isValid());
     QVERIFY(strip.TabRect(strip.Count() - 1).right() < strip.width());
+  }
+
+  // Many tabs: set at once or one by one, they lie side by side as wide as
+  // their captions, are hit where they are drawn, scroll the current one into
+  // sight, and are measured again for a new font.
+  void manyTabsLieWhereTheyAreHit() {
+    QStringList captions;
+    for (int i = 0; i < 500; ++i)
+      captions << QStringLiteral("Вар. %1 :%2").arg(i * 37 % 1000).arg(QString(i % 9, QLatin1Char('x')));
+    TabStrip bulk;
+    TabStrip single;
+    bulk.SetTabs(captions);
+    for (const QString& caption : captions) single.AddTab(caption);
+    const int arrows = 2 * bulk.TabHeight();
+    for (TabStrip* strip : {&bulk, &single}) {
+      strip->setFont(QFont(QStringLiteral("Sans Serif"), 9));
+      strip->resize(600, 24);
+      strip->show();
+      QVERIFY(QTest::qWaitForWindowExposed(strip));
+    }
+    const auto check = [&](const char* what, bool justScrolled = false) {
+      const QFontMetrics metrics = bulk.fontMetrics();
+      int first = 0;
+      while (!bulk.TabRect(first).isValid()) ++first;
+      QVERIFY2(bulk.TabRect(first).left() == 2, what);
+      for (int i = first; i < bulk.Count() && bulk.TabRect(i).left() < bulk.width() - arrows; ++i) {
+        const QRect tab = bulk.TabRect(i);
+        QVERIFY2(tab == single.TabRect(i), what);
+        QVERIFY2(tab.width() == metrics.horizontalAdvance(captions[i]) + 12, what);
+        if (i > first) QVERIFY2(tab.left() == bulk.TabRect(i - 1).right() + 1, what);
+        for (const QPoint at : {tab.topLeft(), tab.center(), tab.bottomRight()}) {
+          QVERIFY2(bulk.TabAt(at) == (at.x() < bulk.width() - arrows ? i : -1), what);
+        }
+        QVERIFY2(bulk.TabAt(tab.bottomLeft() + QPoint(0, 1)) == -1, what);
+      }
+      QVERIFY2(bulk.TabAt({1, 5}) == -1, what);
+      QVERIFY2(bulk.TabAt({bulk.width() - arrows, 5}) == -1, what);
+      // The current tab whole in sight, the first tab shown as far left as that allows.
+      const int current = bulk.CurrentIndex();
+      if (current >= 0) {
+        QVERIFY2(bulk.TabRect(current).right() < bulk.width() - arrows, what);
+        if (justScrolled && first > 0) {
+          int across = 2;
+          for (int i = first - 1; i <= current; ++i) across += metrics.horizontalAdvance(captions[i]) + 12;
+          QVERIFY2(across - 1 >= bulk.width() - arrows, what);
+        }
+      }
+      QVERIFY2(!bulk.grab().isNull(), what);
+    };
+    check("at the start");
+    for (const int current : {499, 250, 3}) {
+      bulk.SetCurrentIndex(current);
+      single.SetCurrentIndex(current);
+      // From the left, the strip scrolls no further than it must; from the right, the tab comes first.
+      check("a current tab brought into sight", current == 499);
+    }
+    for (TabStrip* strip : {&bulk, &single}) strip->setFont(QFont(QStringLiteral("Sans Serif"), 14));
+    check("a larger font");
+    bulk.RemoveTab(1);
+    single.RemoveTab(1);
+    captions.removeAt(1);
+    check("a tab removed");
+    // The tab a context menu is for: the one under the mouse; none from the keyboard.
+    struct Menu {
+      QContextMenuEvent::Reason reason;
+      QPoint at;
+      int tab;
+    } menus[] = {
+        {QContextMenuEvent::Mouse, bulk.TabRect(5).center(), 5},
+        {QContextMenuEvent::Mouse, {bulk.width() - 1, 5}, -1},
+        {QContextMenuEvent::Keyboard, bulk.TabRect(5).center(), -1},
+    };
+    for (const Menu& menu : menus) {
+      QContextMenuEvent event(menu.reason, menu.at, bulk.mapToGlobal(menu.at));
+      QApplication::sendEvent(&bulk, &event);
+      QCOMPARE(bulk.MenuTab(), menu.tab);
+    }
   }
 
  private:

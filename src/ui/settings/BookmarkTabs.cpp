@@ -36,9 +36,10 @@ BookmarkTabs::BookmarkTabs(TabStrip* zakl, QAction* zakladka, QAction* hideZakl,
 }
 
 void BookmarkTabs::ShowBookmarks() {
-  zakl_->Clear();
-  for (const TBookmarkRecord& bookmark : state_.bookmarks.Records()) zakl_->AddTab(Q(bookmark.Caption));
-  zakl_->SetCurrentIndex(-1);
+  QStringList captions;
+  captions.reserve(state_.bookmarks.Count());
+  for (const TBookmarkRecord& bookmark : state_.bookmarks.Records()) captions << Q(bookmark.Caption);
+  zakl_->SetTabs(captions);
 }
 
 void BookmarkTabs::ZakladkaClick() {
@@ -71,13 +72,18 @@ void BookmarkTabs::OpenBookmark() {
 }
 
 void BookmarkTabs::DelZaklClick() {
-  const int index = zakl_->CurrentIndex();
+  // The tab the reader right-clicked; from the keyboard's menu or the empty
+  // part of the strip, the current one.
+  const int index = zakl_->MenuTab() >= 0 ? zakl_->MenuTab() : zakl_->CurrentIndex();
   if (index < 0) {
     Dialogs::ShowMessage(dialogParent_, QStringLiteral("Необходимо прежде выбрать закладку"));
     return;
   }
+  // Nothing asks first, so the reader is told which one went.
+  const std::string caption = state_.bookmarks.Slot(index + 1).Caption;
   state_.bookmarks.Delete(index);
   zakl_->RemoveTab(index);
+  navigator_.SetStatusPanel(3, "Закладка «" + caption + "» удалена");
 }
 
 void BookmarkTabs::HideZaklClick() {

@@ -15,7 +15,8 @@ class TabStrip;
 
 // The bookmarks as tabs of the strip Zakl under the pane: set from the
 // pane's context menu, opened by choosing a tab, deleted from the strip's
-// menu. Tab k-1 shows the bookmark in slot k of the reader's table.
+// menu opened on the tab. Tab k-1 shows the bookmark in slot k of the
+// reader's table.
 class BookmarkTabs : public QObject {
   Q_OBJECT
 
