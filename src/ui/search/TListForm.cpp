@@ -146,6 +146,9 @@ void TListForm::ShowSearch(const std::function<void()>& search, const QString& s
   model_->BeginRefill();
   search();
   model_->EndRefill();
+  // Explicitly no current line: otherwise the view makes the first line
+  // current when it gets the focus, which would open it unasked.
+  LB->setCurrentIndex(QModelIndex());
   searchText_ = searchText;
   if (Chart != nullptr && Chart->isVisible()) UpdateChart();
 }
