@@ -257,6 +257,7 @@ class SearchFormsTest : public QObject {
     Dialogs::TestAnswers answers;
     Search("и ", false, -1, -1);
     QCOMPARE(answers.Texts(), QStringList{Q(kSearchIncompleteMessage)});
+    QCOMPARE(answers.shown()[0].kind, Dialogs::Kind::kInformation);
     QCOMPARE(list_->windowTitle(), QStringLiteral("32737 совпадений"));
     QCOMPARE(list_->LB->model()->rowCount(), 32737);
     list_->LB->setCurrentIndex(list_->LB->model()->index(32736, 0));

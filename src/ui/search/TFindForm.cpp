@@ -282,7 +282,7 @@ void TFindForm::Find() {
         }
       },
       E->Text());
-  if (failed || state_.found.Incomplete()) Dialogs::ShowMessage(this, Q(kSearchIncompleteMessage));
+  if (failed || state_.found.Incomplete()) Dialogs::ShowInformation(this, Q(kSearchIncompleteMessage));
   listForm_->setWindowTitle(Q(state_.found.Caption()));
   std::vector<std::string> suggestions;
   if (!failed && state_.found.Count() == 0) {
