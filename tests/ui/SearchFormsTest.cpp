@@ -182,6 +182,25 @@ class SearchFormsTest : public QObject {
     QCOMPARE(find_->B3->text(), QStringLiteral(">>"));
   }
 
+  // Tool windows with a fixed border: the reader cannot resize them, the
+  // dialog's fold-out panel alone changes its height.
+  void findAndListWindowsKeepTheirSize() {
+    find_->ShowDialog();
+    Search("Бог", true, -1, -1);
+    for (QWidget* window : std::initializer_list<QWidget*>{find_.get(), list_.get()}) {
+      QCOMPARE(window->windowType(), Qt::Tool);
+      QCOMPARE(window->minimumSize(), window->maximumSize());
+      const QSize size = window->size();
+      window->resize(size + QSize(60, 60));
+      QCOMPARE(window->size(), size);
+    }
+    for (const int height : {148, 110}) {
+      QTest::mouseClick(find_->B3, Qt::LeftButton);
+      QCOMPARE(find_->WindowHeight(), height);
+      QCOMPARE(find_->minimumSize(), find_->maximumSize());
+    }
+  }
+
   void caseBoxFollowsTheCommentaryWindow() {
     const struct {
       bool commentaryOpen, before, ticked, enabled;

@@ -66,7 +66,7 @@ void TFindForm::BuildLayout() {
   setWindowTitle(QStringLiteral("Поиск"));
   setFont(SansPixels(11, true));
   SetTextColour(this, LayoutTextColor(Qt::blue));
-  resize(338, kClientHeight);
+  setFixedSize(338, kClientHeight);  // a tool window's fixed border
   move(252, 363);
 
   const QFont controls = SansPixels(12, true);
@@ -227,7 +227,7 @@ int TFindForm::WindowHeight() const {
 }
 
 void TFindForm::SetWindowHeight(int windowHeight) {
-  resize(width(), windowHeight - (kFoldedHeight - kClientHeight));
+  setFixedSize(width(), windowHeight - (kFoldedHeight - kClientHeight));
 }
 
 void TFindForm::B3Click() {
