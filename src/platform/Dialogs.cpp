@@ -27,13 +27,29 @@ QString Dialogs::ApplicationTitle() {
   return Title();
 }
 
+namespace {
+
+void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+  QMessageBox box(icon, Title(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace
+
 void Dialogs::ShowMessage(QWidget* parent, const QString& text) {
   if (TestAnswers* answers = Answers()) {
     answers->shown_.push_back({Kind::kMessage, Title(), text, {}});
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, parent);
-  box.exec();
+  ShowBox(parent, text, QMessageBox::NoIcon);
+}
+
+void Dialogs::ShowInformation(QWidget* parent, const QString& text) {
+  if (TestAnswers* answers = Answers()) {
+    answers->shown_.push_back({Kind::kInformation, Title(), text, {}});
+    return;
+  }
+  ShowBox(parent, text, QMessageBox::Information);
 }
 
 bool Dialogs::AskOkCancel(QWidget* parent, const QString& text) {

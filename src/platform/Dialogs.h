@@ -21,13 +21,15 @@ class Dialogs {
 
   // A plain message box with an OK button.
   static void ShowMessage(QWidget* parent, const QString& text);
+  // The same with the information icon.
+  static void ShowInformation(QWidget* parent, const QString& text);
   // A question with the confirmation icon and the buttons OK and Cancel;
   // true for OK, false for Cancel or a closed box.
   static bool AskOkCancel(QWidget* parent, const QString& text);
   // The colour dialog opened at `initial`; nothing when cancelled.
   static std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
 
-  enum class Kind { kMessage, kQuestion, kColor };
+  enum class Kind { kMessage, kQuestion, kColor, kInformation };
   struct Shown {
     Kind kind;
     QString title;   // message boxes only

@@ -44,7 +44,8 @@ Listing Search(const BibleText& text, const FindRequest& request,
 // The scan as written out position by position: markers, verse numbers and
 // the pattern tested at every place of the range, in order. With the two
 // mends of the search: a match anywhere on a book's header line has neither
-// chapter nor verse, and one before the book's first heading has chapter 1.
+// chapter nor verse, and one before the book's first heading has no chapter
+// and only a verse number passed since the header line.
 // w is the text, in upper case when case is ignored.
 Listing LiteralFind(const BibleText& text, std::string_view w, const FindRequest& request,
                     std::span<const int32_t> starts) {
@@ -67,6 +68,7 @@ Listing LiteralFind(const BibleText& text, std::string_view w, const FindRequest
   int32_t lastMarker = 0;
   bool markerSeen = false;
   std::string_view verse;
+  int64_t verseAt = -1;  // where the verse number ends
   if (end - n - start < 0) return out;
   for (int32_t pos = start; pos <= end - n; ++pos) {
     bool marker = true;
@@ -76,11 +78,11 @@ Listing LiteralFind(const BibleText& text, std::string_view w, const FindRequest
 
     if (digit(pos - 1)) {
       if (!digit(pos - 2)) {
-        verse = w.substr(pos - 1, 1);
+        verse = w.substr(pos - 1, 1), verseAt = pos - 1;
       } else if (!digit(pos - 3)) {
-        verse = w.substr(pos - 2, 2);
+        verse = w.substr(pos - 2, 2), verseAt = pos - 1;
       } else if (!digit(pos - 4)) {
-        verse = w.substr(pos - 3, 3);
+        verse = w.substr(pos - 3, 3), verseAt = pos - 1;
       }
     }
 
@@ -98,14 +100,16 @@ Listing LiteralFind(const BibleText& text, std::string_view w, const FindRequest
     }
     const auto lf = w.find('\n', starts[book - 1]);
     const int64_t headerEnd = lf == std::string_view::npos ? size : static_cast<int64_t>(lf) + 1;
+    std::string_view listed = verse;
     if (pos < headerEnd) {
       chapter.clear();
-      verse = {};
+      verse = listed = {};
     } else if (!markerSeen || lastMarker < starts[book - 1]) {
-      chapter = "1   ";
+      chapter.clear();
+      if (verseAt < headerEnd) listed = {};
     }
     out.lines.push_back(std::string(BookAbbrevs[book - 1]) + " " +
-                        Cp1251ToUtf8(chapter + ":" + std::string(verse)));
+                        Cp1251ToUtf8(chapter + ":" + std::string(listed)));
     out.places.push_back(pos);
   }
   return out;
@@ -227,8 +231,12 @@ TEST(BibleSearch, ListLines) {
       {"Psalm 118:105", VerseText(22, "Пс.118", "105"), kNone, "Пс. 118 :105"},
       {"1 Corinthians 13:4", VerseText(64, "Гл.13", "4"), kNone, "1 Кор. 13  :4"},
       {"Sirach 1:1", VerseText(27, "Гл.1  ", "1"), kNone, "Сир. 1   :1"},
-      {"Sirach preface, whole text", FindUtf8(text, "\t3\t", BookStarts[26]) + 3, kNone, "Сир. 1   :3"},
-      {"Sirach preface, from Sirach", FindUtf8(text, "\t3\t", BookStarts[26]) + 3, kSirach, "Сир. 1   :3"},
+      // The preface stands before chapter 1: no chapter, as in the status bar.
+      {"Sirach preface, whole text", FindUtf8(text, "\t3\t", BookStarts[26]) + 3, kNone, "Сир. :3"},
+      {"Sirach preface, from Sirach", FindUtf8(text, "\t3\t", BookStarts[26]) + 3, kSirach, "Сир. :3"},
+      {"Sirach preface label, whole text", FindUtf8(text, "Предисловие:", BookStarts[26]), kNone, "Сир. :"},
+      {"Sirach preface label, from Sirach", FindUtf8(text, "Предисловие:", BookStarts[26]), kSirach,
+       "Сир. :"},
       {"psalm 151:7", FindUtf8(text, "\t7\t", FindUtf8(text, "\t\t[")) + 3, kNone, "Пс. 150 :7"},
       {"Revelation 22:21", VerseText(77, "Гл.22", "21"), kRevelation, "Откр. 22  :21"},
   };

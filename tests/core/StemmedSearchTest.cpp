@@ -209,7 +209,7 @@ namespace {
 TEST(StemmedSearch, HeaderLinesListedAsThePlainSearchListsThem) {
   const std::string bytes = Utf8ToCp1251(
       "\t\tСВЕТ\r\nГл.1\r\n\t1\tсвет\r\n\t2\tтьма\r\n\r\n"
-      "\t\tКНИГА СВЕТА\r\nПредисловие: свету\r\nГл.1\r\n\t1\tсвет\r\n");
+      "\t\tКНИГА СВЕТА\r\nПредисловие: свету\r\n\t3\tсвета\r\nГл.1\r\n\t1\tсвет\r\n");
   const BibleText text(bytes);
   const std::vector<int32_t> starts = {0, static_cast<int32_t>(bytes.find("\t\t\xCA"))};
   const WordIndex index = BuildWordIndex(text, starts);
@@ -219,6 +219,10 @@ TEST(StemmedSearch, HeaderLinesListedAsThePlainSearchListsThem) {
     plain.Find(text, FindRequest{"свет", false, -1, -1});
     ASSERT_EQ(m.FoundPlaces, plain.FoundPlaces);
     for (int32_t i = 0; i < m.Count(); ++i) EXPECT_EQ(m.Line(i), plain.Line(i)) << i;
+    // The preface before the first heading: no chapter, a verse only once one is passed.
+    ASSERT_EQ(m.Count(), 6);
+    EXPECT_EQ(m.Line(3), "Исх. :");
+    EXPECT_EQ(m.Line(4), "Исх. :3");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "core/ReaderState.h"
 #include "core/text/BookCatalogue.h"
@@ -111,6 +112,51 @@ class ParallelListTest : public QObject {
     ClickRow(0);
     QTest::mouseClick(form_->ToolButton4, Qt::LeftButton);
     QCOMPARE(form_->r->SelStart(), VerseLine(1, 2, 1));
+  }
+
+  // A rebuilt list has no current entry: the list getting the focus, by Tab
+  // or by its window becoming active again, jumps nowhere.
+  void focusingTheListJumpsNowhere() {
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    for (const bool byTab : {true, false}) {
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      PlaceCaret(VerseLine(1, 1, 3) + 5);
+      if (!form_->ParalBut->isChecked()) QTest::mouseClick(form_->ParalBut, Qt::LeftButton);
+      if (!byTab) {
+        // The reader opened an entry, the place display rebuilt the list for
+        // another verse while it kept the focus, and the reader switched to
+        // another window.
+        ClickRow(0);
+        form_->Prl->setFocus();
+        PlaceCaret(VerseLine(1, 1, 1) + 5);
+        QVERIFY(form_->Prl->hasFocus());
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+      }
+      const int32_t caret = form_->r->SelStart();
+      const QStringList panels = Panels();
+      const QString caption = form_->windowTitle();
+      const int head = state_->history.HistoryHead;
+      if (byTab) {
+        form_->T->setFocus();
+        QTest::keyClick(form_->T, Qt::Key_Tab);
+      } else {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      }
+      QTRY_VERIFY(form_->Prl->hasFocus());
+      QCOMPARE(form_->Prl->currentRow(), -1);
+      QCOMPARE(form_->r->SelStart(), caret);
+      QCOMPARE(Panels(), panels);
+      QCOMPARE(form_->windowTitle(), caption);
+      QCOMPARE(int(state_->history.HistoryHead), head);
+      // The keys still walk the list from its first entry.
+      QTest::keyClick(form_->Prl, Qt::Key_Down);
+      QCOMPARE(form_->Prl->currentRow(), 0);
+      QCOMPARE(int(state_->history.HistoryHead), head + 1);
+    }
   }
 
   // The data files switch the list on before the text is loaded.

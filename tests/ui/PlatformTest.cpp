@@ -61,6 +61,12 @@ class PlatformTest : public QObject {
     QCOMPARE(answers.shown()[1].kind, Dialogs::Kind::kMessage);
     QCOMPARE(answers.shown()[2].kind, Dialogs::Kind::kQuestion);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    answers.Clear();
+    Dialogs::ShowInformation(nullptr, noHelp);  // nor does the information box
+    QVERIFY(!Dialogs::AskOkCancel(nullptr, notFound));
+    QCOMPARE(answers.shown()[0].kind, Dialogs::Kind::kInformation);
+    QCOMPARE(answers.shown()[0].title, kTitle);
+    QCOMPARE(answers.Texts(), (QStringList{noHelp, notFound}));
   }
 
   void seamAnswersTheColourDialog() {
@@ -88,22 +94,30 @@ class PlatformTest : public QObject {
     QVERIFY(shownForReal);
   }
 
-  void realMessageBoxIsPlainWithOkAndTheTitle() {
-    QString title, text;
-    int buttons = 0;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    WhenModalShown([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      title = box->windowTitle(), text = box->text(), icon = box->icon();
-      buttons = static_cast<int>(box->buttons().size());
-      box->button(QMessageBox::Ok)->click();
-    });
-    Dialogs::ShowMessage(nullptr, QStringLiteral("Невозможно загрузить Zamrel.dll"));
-    QCOMPARE(title, kTitle);
-    QCOMPARE(text, QStringLiteral("Невозможно загрузить Zamrel.dll"));
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, 1);
+  // The plain box and the information box: OK alone, the title, their icon.
+  void realMessageBoxesHaveOkTheTitleAndTheirIcon() {
+    const struct {
+      void (*show)(QWidget*, const QString&);
+      QMessageBox::Icon icon;
+    } cases[] = {{&Dialogs::ShowMessage, QMessageBox::NoIcon},
+                 {&Dialogs::ShowInformation, QMessageBox::Information}};
+    for (const auto& c : cases) {
+      QString title, text;
+      int buttons = 0;
+      QMessageBox::Icon icon = QMessageBox::Warning;
+      WhenModalShown([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle(), text = box->text(), icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+      });
+      c.show(nullptr, QStringLiteral("Невозможно загрузить Zamrel.dll"));
+      QCOMPARE(title, kTitle);
+      QCOMPARE(text, QStringLiteral("Невозможно загрузить Zamrel.dll"));
+      QCOMPARE(icon, c.icon);
+      QCOMPARE(buttons, 1);
+    }
   }
 
   void realQuestionAnswersOkCancelAndEscape() {

@@ -182,6 +182,25 @@ class SearchFormsTest : public QObject {
     QCOMPARE(find_->B3->text(), QStringLiteral(">>"));
   }
 
+  // Tool windows with a fixed border: the reader cannot resize them, the
+  // dialog's fold-out panel alone changes its height.
+  void findAndListWindowsKeepTheirSize() {
+    find_->ShowDialog();
+    Search("Бог", true, -1, -1);
+    for (QWidget* window : std::initializer_list<QWidget*>{find_.get(), list_.get()}) {
+      QCOMPARE(window->windowType(), Qt::Tool);
+      QCOMPARE(window->minimumSize(), window->maximumSize());
+      const QSize size = window->size();
+      window->resize(size + QSize(60, 60));
+      QCOMPARE(window->size(), size);
+    }
+    for (const int height : {148, 110}) {
+      QTest::mouseClick(find_->B3, Qt::LeftButton);
+      QCOMPARE(find_->WindowHeight(), height);
+      QCOMPARE(find_->minimumSize(), find_->maximumSize());
+    }
+  }
+
   void caseBoxFollowsTheCommentaryWindow() {
     const struct {
       bool commentaryOpen, before, ticked, enabled;
@@ -257,6 +276,7 @@ class SearchFormsTest : public QObject {
     Dialogs::TestAnswers answers;
     Search("и ", false, -1, -1);
     QCOMPARE(answers.Texts(), QStringList{Q(kSearchIncompleteMessage)});
+    QCOMPARE(answers.shown()[0].kind, Dialogs::Kind::kInformation);
     QCOMPARE(list_->windowTitle(), QStringLiteral("32737 совпадений"));
     QCOMPARE(list_->LB->model()->rowCount(), 32737);
     list_->LB->setCurrentIndex(list_->LB->model()->index(32736, 0));
@@ -359,6 +379,51 @@ class SearchFormsTest : public QObject {
     const QRect third = list_->LB->visualRect(list_->LB->model()->index(state_->search.Count() - 3, 0));
     QTest::mouseClick(list_->LB->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[state_->search.FoundPlaces.size() - 3]);
+  }
+
+  // A search leaves no line current: the list getting the focus, by its
+  // window becoming active or by Tab, opens nothing.
+  void focusingTheListOpensNothing() {
+    for (const bool byTab : {false, true}) {
+      main_->ScrollToPlace(BookStarts[10], BookStarts[10]);
+      main_->ShowPlace();
+      main_->RecordJump();
+      main_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+      if (byTab) {
+        // The list window active with the focus out of the list when the
+        // search refills it.
+        list_->show();
+        list_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list_.get()));
+        list_->LB->clearFocus();
+        main_->ScrollToPlace(BookStarts[10], BookStarts[10]);
+        main_->ShowPlace();
+      }
+      Search("Бог", true, -1, -1);
+      const int32_t selStart = main_->r->SelStart(), selEnd = main_->r->SelEnd();
+      const auto panels = state_->statusPanels;
+      const int head = state_->history.HistoryHead;
+      const int32_t marked = list_->HighlightPlace;
+      if (byTab) {
+        QVERIFY(!list_->LB->hasFocus());
+        QTest::keyClick(list_.get(), Qt::Key_Tab);
+      } else {
+        list_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list_.get()));
+      }
+      QTRY_VERIFY(list_->LB->hasFocus());
+      QVERIFY(!list_->LB->currentIndex().isValid());
+      QCOMPARE(main_->r->SelStart(), selStart);
+      QCOMPARE(main_->r->SelEnd(), selEnd);
+      QCOMPARE(state_->statusPanels, panels);
+      QCOMPARE(int(state_->history.HistoryHead), head);
+      QCOMPARE(list_->HighlightPlace, marked);
+      // The keys still open the lines from the first.
+      QTest::keyClick(list_->LB, Qt::Key_Down);
+      QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[0]);
+      QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), state_->search.FoundPlaces[0]);
+    }
   }
 
   void backReturnsToThePlaceBeforeTheOpening() {

@@ -46,8 +46,9 @@ struct BibleSearch::Scan {
   bool markerSeen = false;  // lastMarker is a marker, not the initial 0
   std::array<char, 3> verse{};
   int verseLength = 0;
-  int headerBook = -1;    // index of the book whose header line end is known
-  int32_t headerEnd = 0;  // position after that header line
+  int32_t verseLast = -1;  // position of the verse number's last digit
+  int headerBook = -1;     // index of the book whose header line end is known
+  int32_t headerEnd = 0;   // position after that header line
 
   bool IsMarker(int32_t q) const {
     for (int i = 0; i < 3; ++i) {
@@ -87,6 +88,7 @@ struct BibleSearch::Scan {
       while (run < 4 && DigitAt(d - run)) ++run;
       if (run > 3) continue;
       verseLength = run;
+      verseLast = d;
       for (int i = 0; i < run; ++i) verse[i] = w[d - run + 1 + i];
       return;
     }
@@ -121,14 +123,18 @@ struct BibleSearch::Scan {
       return ref;
     }
     if (!markerSeen || lastMarker < bookStarts[book]) {
-      // Before the book's first heading (the preface of Sirach): chapter 1, as
-      // the place display names it.
-      for (char c : {'1', ' ', ' ', ' '}) put(c);
-    } else {
-      const auto at = [this](int32_t i) { return i < static_cast<int32_t>(w.size()) ? w[i] : ' '; };
-      put(at(lastMarker + 3));
-      for (int i = 4; i <= 6; ++i) put(IsDigit(at(lastMarker + i)) ? at(lastMarker + i) : ' ');
+      // Before the book's first heading (the preface of Sirach) no chapter is
+      // named, as in the place display; only a number passed since the header
+      // line is a verse of this book.
+      put(':');
+      if (verseLast >= HeaderEnd(book)) {
+        for (int i = 0; i < verseLength; ++i) put(verse[i]);
+      }
+      return ref;
     }
+    const auto at = [this](int32_t i) { return i < static_cast<int32_t>(w.size()) ? w[i] : ' '; };
+    put(at(lastMarker + 3));
+    for (int i = 4; i <= 6; ++i) put(IsDigit(at(lastMarker + i)) ? at(lastMarker + i) : ' ');
     put(':');
     for (int i = 0; i < verseLength; ++i) put(verse[i]);
     return ref;

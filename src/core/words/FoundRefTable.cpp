@@ -74,17 +74,19 @@ FoundRef FoundRefTable::Pass::RefAt(int32_t pos) {
   const auto& markers = matchCase_ ? table_.exactMarkers_ : table_.foldedMarkers_;
   const auto m = std::upper_bound(markers.begin(), markers.end(), pos,
                                   [](int32_t p, const Marker& mk) { return p < mk.pos; });
-  if (m == markers.begin() || std::prev(m)->pos < start_ || std::prev(m)->pos < starts[book]) {
-    for (char c : {'1', ' ', ' ', ' '}) put(c);  // before the book's first heading
-  } else {
+  // Before the book's first heading no chapter is named, and only a number
+  // passed since the header line is a verse of this book.
+  const bool preface = m == markers.begin() || std::prev(m)->pos < start_ || std::prev(m)->pos < starts[book];
+  if (!preface) {
     for (char c : std::prev(m)->chapter) put(c);
   }
   put(':');
 
+  const int32_t verseFrom = preface ? std::max(verseFloor_, table_.headerEnds_[book]) : verseFloor_;
   const auto& verses = table_.verses_;
   const auto v = std::upper_bound(verses.begin(), verses.end(), pos - 1,
                                   [](int32_t p, const VerseDigits& vd) { return p < vd.last; });
-  if (v != verses.begin() && std::prev(v)->last >= verseFloor_) {
+  if (v != verses.begin() && std::prev(v)->last >= verseFrom) {
     for (int i = 0; i < std::prev(v)->length; ++i) put(std::prev(v)->digits[i]);
   }
   return ref;

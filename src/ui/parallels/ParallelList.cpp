@@ -68,6 +68,9 @@ void ParallelList::FollowPlace(int book) {
   ShowEntries();
 }
 
+// No entry is current after a refill, set through the view (not its selection
+// model) so that the view knows: otherwise it makes the first entry current
+// when it gets the focus, which would jump there unasked.
 void ParallelList::ShowEntries() {
   const QSignalBlocker quiet(Prl);  // filling is no user's choice
   const std::vector<std::string>& entries = state_.parallels.Entries;
@@ -77,7 +80,7 @@ void ParallelList::ShowEntries() {
   for (int i = 0; same && i < Prl->count(); ++i)
     same = Prl->item(i)->text() == Q(entries[static_cast<std::size_t>(i)]);
   if (same) {
-    Prl->setCurrentRow(-1);
+    Prl->setCurrentIndex(QModelIndex());
     return;
   }
   Prl->clear();
@@ -85,7 +88,7 @@ void ParallelList::ShowEntries() {
     auto* item = new QListWidgetItem(Q(entry), Prl);
     item->setSizeHint(QSize(0, kItemHeight));
   }
-  Prl->setCurrentRow(-1);
+  Prl->setCurrentIndex(QModelIndex());
 }
 
 void ParallelList::PrlClick() {

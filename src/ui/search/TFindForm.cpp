@@ -66,7 +66,7 @@ void TFindForm::BuildLayout() {
   setWindowTitle(QStringLiteral("Поиск"));
   setFont(SansPixels(11, true));
   SetTextColour(this, LayoutTextColor(Qt::blue));
-  resize(338, kClientHeight);
+  setFixedSize(338, kClientHeight);  // a tool window's fixed border
   move(252, 363);
 
   const QFont controls = SansPixels(12, true);
@@ -229,7 +229,7 @@ int TFindForm::WindowHeight() const {
 }
 
 void TFindForm::SetWindowHeight(int windowHeight) {
-  resize(width(), windowHeight - (kFoldedHeight - kClientHeight));
+  setFixedSize(width(), windowHeight - (kFoldedHeight - kClientHeight));
 }
 
 void TFindForm::B3Click() {
@@ -284,7 +284,7 @@ void TFindForm::Find() {
         }
       },
       E->Text());
-  if (failed || state_.found.Incomplete()) Dialogs::ShowMessage(this, Q(kSearchIncompleteMessage));
+  if (failed || state_.found.Incomplete()) Dialogs::ShowInformation(this, Q(kSearchIncompleteMessage));
   listForm_->setWindowTitle(Q(state_.found.Caption()));
   std::vector<std::string> suggestions;
   if (!failed && state_.found.Count() == 0) {

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/ReaderState.h"
 #include "core/words/BookDistribution.h"
@@ -53,7 +55,7 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
   setObjectName(QStringLiteral("ListForm"));
   setWindowTitle(QStringLiteral("Список найденных слов"));
   setFont(SansPixels(11, false));
-  resize(154, 348);
+  setFixedSize(154, 348);  // a tool window's fixed border
   move(192, 107);
 
   Panel1 = new QFrame(this);
@@ -120,6 +122,18 @@ void TListForm::FormCreate() {
 }
 
 bool TListForm::eventFilter(QObject* watched, QEvent* event) {
+  if (placeWhenFramed_ && watched == windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+      frameGeometry().size() != size()) {
+    // The window manager has framed the window: its frame is known now.
+    placeWhenFramed_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isVisible()) FormShow();
+        },
+        Qt::QueuedConnection);
+  }
   if (watched == LB->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && LB->indexAt(mouse->position().toPoint()).isValid()) {
@@ -134,10 +148,19 @@ void TListForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+void TListForm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  placeWhenFramed_ = false;
+}
+
 void TListForm::FormShow() {
   // Both in screen coordinates; the top is not offset by the main window's own top.
   const QRect main = mainForm_.frameGeometry();
   move(main.left(), main.height() - frameGeometry().height());
+  // Before the window manager has framed the window (its first showing) its
+  // height is the client area's alone: placed again once the frame is known.
+  placeWhenFramed_ = frameGeometry().size() == size() && windowHandle() != nullptr;
+  if (placeWhenFramed_) windowHandle()->installEventFilter(this);
 }
 
 void TListForm::ShowSearch(const std::function<void()>& search, const QString& searchText) {
@@ -146,6 +169,9 @@ void TListForm::ShowSearch(const std::function<void()>& search, const QString& s
   model_->BeginRefill();
   search();
   model_->EndRefill();
+  // Explicitly no current line: otherwise the view makes the first line
+  // current when it gets the focus, which would open it unasked.
+  LB->setCurrentIndex(QModelIndex());
   searchText_ = searchText;
   if (Chart != nullptr && Chart->isVisible()) UpdateChart();
 }

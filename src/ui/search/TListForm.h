@@ -66,6 +66,7 @@ class TListForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -80,6 +81,8 @@ class TListForm : public QWidget {
   FoundListModel* model_ = nullptr;
   QString searchText_;
   int linesOpened_ = 0;
+  // Placed while the window had no frame yet.
+  bool placeWhenFramed_ = false;
 };
 
 }  // namespace ormenta
