@@ -19,3 +19,13 @@ add_test(NAME gui_maps
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/gui/maps.sh" "$<TARGET_FILE:maps_driver>" "${CMAKE_BINARY_DIR}"
           "${CMAKE_BINARY_DIR}/artifacts")
 set_tests_properties(gui_maps PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The map view alone, on a small made-up map (offscreen).
+add_executable(ui_map_view ui/MapViewTest.cpp "${CMAKE_SOURCE_DIR}/plugins/gorvat/MapView.cpp"
+                           "${CMAKE_SOURCE_DIR}/plugins/gorvat/MapView.h")
+target_include_directories(ui_map_view PRIVATE "${CMAKE_SOURCE_DIR}/plugins/gorvat")
+target_link_libraries(ui_map_view PRIVATE Qt6::Widgets Qt6::Test)
+set_target_properties(ui_map_view PROPERTIES AUTOMOC ON)
+ormenta_qt_target(ui_map_view)
+add_test(NAME ui_map_view COMMAND ui_map_view)
+set_tests_properties(ui_map_view PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
