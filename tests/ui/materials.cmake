@@ -1,8 +1,10 @@
-# The commentary window, and the map library in a real window under Xvfb.
+# The commentary window, the map view, and the map library in a real window
+# under Xvfb.
 add_executable(ui_tolkov_form ui/TolkovFormTest.cpp)
 target_include_directories(ui_tolkov_form PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(ui_tolkov_form PRIVATE ormenta_ui Qt6::Test)
-target_compile_definitions(ui_tolkov_form PRIVATE ORMENTA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+target_compile_definitions(ui_tolkov_form PRIVATE ORMENTA_BUILD_DIR="${CMAKE_BINARY_DIR}"
+                                                 ORMENTA_HELP_FILE="${CMAKE_SOURCE_DIR}/resources/help/Ormenta.hlp")
 set_target_properties(ui_tolkov_form PROPERTIES AUTOMOC ON)
 ormenta_qt_target(ui_tolkov_form)
 add_dependencies(ui_tolkov_form Zamrel Ostiva Kuvrin Delmor Ravesk)
