@@ -25,6 +25,7 @@ const QColor kMinorPlace(0xa0, 0x90, 0x80);
 const QColor kOutside(0xe4, 0xe4, 0xe4);
 
 constexpr double kMaxZoom = 96;
+constexpr double kMinScale = 1e-6;
 constexpr int kLabelGap = 2;
 
 }  // namespace
@@ -49,9 +50,12 @@ MapView::MapView(MapLayers layers, QWidget* parent) : QWidget(parent), layers_(s
   }
 }
 
+// A view of no width or height fits as if it had one pixel: a scale of 0
+// would turn every later pan into 0 / 0 and leave the centre lost for good.
 double MapView::FitScale() const {
   const QRectF box = layers_.box;
-  return std::min(width() / box.width(), height() / box.height());
+  const double fit = std::min(std::max(width(), 1) / box.width(), std::max(height(), 1) / box.height());
+  return std::isfinite(fit) && fit > kMinScale ? fit : kMinScale;
 }
 
 void MapView::ResetView() {
@@ -62,10 +66,12 @@ void MapView::ResetView() {
 
 void MapView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The whole map is fitted to the first real size, not to an empty one; a
+  // view squeezed to nothing keeps its place and zoom for when it comes back.
   if (!fitted_) {
-    fitted_ = true;
+    fitted_ = !size().isEmpty();
     ResetView();
-  } else {
+  } else if (!size().isEmpty()) {
     ClampView();
   }
 }
@@ -85,14 +91,16 @@ QRectF MapView::VisibleArea() const {
 
 void MapView::ClampView() {
   const double fit = FitScale();
-  scale_ = std::clamp(scale_, fit, fit * kMaxZoom);
+  scale_ = std::isfinite(scale_) ? std::clamp(scale_, fit, fit * kMaxZoom) : fit;
   // The centre stays inside the map's extent: the map cannot be lost.
   const QRectF box = layers_.box;
+  if (!std::isfinite(centre_.x()) || !std::isfinite(centre_.y())) centre_ = box.center();
   centre_.setX(std::clamp(centre_.x(), box.left(), box.right()));
   centre_.setY(std::clamp(centre_.y(), box.top(), box.bottom()));
 }
 
 void MapView::ZoomAt(double factor, QPointF anchor) {
+  if (!std::isfinite(factor) || factor <= 0) return;
   const QPointF before = ToDevice().inverted().map(anchor);
   scale_ *= factor;
   ClampView();
@@ -104,6 +112,7 @@ void MapView::ZoomAt(double factor, QPointF anchor) {
 }
 
 void MapView::PanBy(QPointF pixels) {
+  if (!std::isfinite(pixels.x()) || !std::isfinite(pixels.y())) return;
   centre_ -= pixels / scale_;
   ClampView();
   update();

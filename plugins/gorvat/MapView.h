@@ -23,6 +23,8 @@ class MapView : public QWidget {
   void ZoomAt(double factor, QPointF anchor);
   void PanBy(QPointF pixels);
   double Scale() const { return scale_; }
+  // The projected point at the widget's centre.
+  QPointF Centre() const { return centre_; }
   // Labels drawn at the last paint.
   const std::vector<const MapLabel*>& ShownLabels() const { return shown_; }
 

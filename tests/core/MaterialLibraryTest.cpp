@@ -45,6 +45,9 @@ TEST(MaterialLibrary, TextEntries) {
       {"Texts.so", "_readHugeSize", Status::Text, kWhole},
       {"Texts.so", "_readPastEnd", Status::Text, ""},
       {"Texts.so", "_readBoasting", Status::Text, ""},  // a read claiming more than asked counts as none
+      // What the library throws is no stream, caught before the library is unloaded.
+      {"Texts.so", "_readThrows", Status::NoStream, ""},
+      {"Texts.so", "_readThrowsWhileRead", Status::NoStream, ""},
   };
   MaterialLibrary library(kGood);
   for (const Case& c : cases) {

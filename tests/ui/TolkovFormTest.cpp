@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <string>
 
 #include "core/materials/MaterialCatalogue.h"
@@ -128,6 +130,49 @@ class TolkovFormTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Авраам родил Исаака")));
     QVERIFY(text.contains(QStringLiteral("Последовательность евангельских событий")));
     QVERIFY(text.contains(QStringLiteral("не входят")));
+  }
+
+  // The built libraries are counted: the entries that hold a text, and the
+  // others, which say plainly that this edition holds none. The help names
+  // the first and counts both.
+  void HelpAndNotesSayWhichMaterialsHoldText() {
+    const QString note = QStringLiteral("В настоящем издании программы этот материал текста не содержит.");
+    MaterialLibrary library(QStringLiteral(ORMENTA_BUILD_DIR).toStdString());
+    TTolkovForm form;
+    MaterialOpener opener(library, form);
+    QStringList withText;
+    int total = 0;
+    for (int row = 0; row < kMaterialCount; ++row) {
+      const MaterialEntry& entry = Materials[static_cast<size_t>(row)];
+      if (entry.IsMap()) continue;
+      ++total;
+      const QString caption =
+          QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+      opener.Open(row, caption, Qt::white, nullptr);
+      const QString text = form.TolR()->toPlainText().trimmed();
+      if (text != note) withText << caption;
+      QVERIFY2(!text.contains(QStringLiteral("пока")), qPrintable(caption));
+    }
+    QCOMPARE(total, 32);
+    QVERIFY(!withText.isEmpty());
+
+    QFile file(QStringLiteral(ORMENTA_HELP_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    const QString help = document.toPlainText().simplified();
+    QVERIFY2(
+        help.contains(
+            QStringLiteral("Из %1 толкований и текстов третьей ветви текст в этом издании есть только у %2:")
+                .arg(total)
+                .arg(withText.size())),
+        qPrintable(withText.join(QStringLiteral("; "))));
+    for (const QString& caption : withText) {
+      QVERIFY2(help.contains(QStringLiteral("«%1»").arg(caption)), qPrintable(caption));
+    }
+    QVERIFY(help.contains(QStringLiteral("Остальные %1 пунктов в этом издании текста не содержат")
+                              .arg(total - withText.size())));
+    QVERIFY(help.contains(QStringLiteral("«%1»").arg(note)));
   }
 
   void MissingLibraryIsReported() {

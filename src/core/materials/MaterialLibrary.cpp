@@ -100,13 +100,21 @@ MaterialOpening MaterialLibrary::LoadMaterial(std::string_view library, std::str
     opening.status = MaterialOpening::Status::NoEntry;
     return opening;
   }
-  MaterialStream* stream = read();
-  if (stream == nullptr || !UsableStream(stream)) {
+  // Whatever the library throws is caught and destroyed here, while its code
+  // is still mapped: once the handle closes, the exception's destructor and
+  // type would point into unmapped memory.
+  try {
+    MaterialStream* stream = read();
+    if (stream == nullptr || !UsableStream(stream)) {
+      opening.status = MaterialOpening::Status::NoStream;
+      return opening;
+    }
+    opening.bytes = ReadStream(stream);
+    opening.status = MaterialOpening::Status::Text;
+  } catch (...) {
     opening.status = MaterialOpening::Status::NoStream;
-    return opening;
+    opening.bytes.clear();
   }
-  opening.status = MaterialOpening::Status::Text;
-  opening.bytes = ReadStream(stream);
   return opening;  // the library is unloaded here, the stream with it
 }
 

@@ -14,7 +14,7 @@ struct MaterialOpening {
     MapShown,    // the map library was asked to show the map
     CannotLoad,  // message names the library file
     NoEntry,     // the library lacks the entry: nothing happens
-    NoStream,    // the entry returned null, or a stream of another layout
+    NoStream,    // the entry returned null or a stream of another layout, or it or its stream threw
     UnknownMap,  // a map name other than the three: nothing is called
   };
   Status status = Status::NoEntry;
