@@ -363,6 +363,26 @@ class Soak:
             xdo("windowsize", state["id"][name], *size)
         self.key(self.rng.choice(["Escape", "Tab", "Down", "Return", "space", "plus", "minus"]))
 
+    def warm_up(self):
+        """Loads once what a run loads once (the three maps, a search, the word
+        index), so that growth measured after it is what the actions add."""
+        for down in (1, 2, 3):
+            rows = self.reader.read()["row"].get("MainForm/T", [])
+            if rows:
+                self.click(rows[0])
+                self.key("End", "Left", "Left", "Right", *["Down"] * down, "Return")
+                self.reader.wait_beat()
+        self.key("ctrl+f")
+        pause(self.rng, 0.3, 0.6)
+        self.activate("FindForm")
+        self.key("ctrl+a")
+        self.type(self.rng.choice(self.words))
+        self.key("Return")
+        self.reader.wait_beat()
+        self.tidy()
+        time.sleep(2)
+        self.reader.wait_beat()
+
     def tidy(self):
         """Leaves no menu open and no window modal, and the main window shown."""
         for _ in range(4):
@@ -443,9 +463,9 @@ def main():
         soak.activate("MainForm")
         reader.wait_beat()
         rss_start = reader.rss_kb()
-        # The first minute loads what a run loads once (the word index, fonts,
-        # libraries, maps): growth after it is what a longer run would add.
-        rss_warm = None
+        soak.say("warm-up")
+        soak.warm_up()
+        rss_warm = reader.rss_kb()
         names = [name for name, _ in ACTIONS]
         weights = [weight for _, weight in ACTIONS]
         end = time.monotonic() + args.minutes * 60
@@ -455,11 +475,9 @@ def main():
             soak.say(f"{actions} {name}")
             getattr(soak, name)()
             reader.wait_beat()
-            if rss_warm is None and time.monotonic() - started >= 60:
-                rss_warm = reader.rss_kb()
             soak.tidy()
             state = reader.read()
-            soak.say(f"  windows {' '.join(sorted(state['window']))}; tabs {len(state['tab'])}; "
+            soak.say(f"  rss {reader.rss_kb()} kB; windows {' '.join(sorted(state['window']))}; tabs {len(state['tab'])}; "
                      f"rows {' '.join(f'{k}:{len(v)}' for k, v in sorted(state['row'].items()))}")
         minutes = (time.monotonic() - started) / 60
         rss_end = reader.rss_kb()
@@ -487,10 +505,9 @@ def main():
             reader.proc.kill()
         return 1
     print(f"soak: {actions} actions in {minutes:.1f} min, seed {args.seed}, crashes {crashes}")
-    warm = rss_warm if rss_warm is not None else rss_end
-    print(f"soak: resident memory {rss_start / 1024:.1f} MB at start, {warm / 1024:.1f} MB after the first "
-          f"minute, {rss_end / 1024:.1f} MB at end: growth {(rss_end - rss_start) / 1024:.1f} MB, "
-          f"{(rss_end - warm) / 1024:.1f} MB after the first minute")
+    print(f"soak: resident memory {rss_start / 1024:.1f} MB at start, {rss_warm / 1024:.1f} MB after the "
+          f"warm-up (the three maps, a search), {rss_end / 1024:.1f} MB at end: growth "
+          f"{(rss_end - rss_warm) / 1024:.1f} MB over the run")
     return 0
 
 
