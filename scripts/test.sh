@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format check; the core and the
 # windows (offscreen) under AddressSanitizer and UndefinedBehaviorSanitizer
-# with bounds-checked containers; a short run of the benchmarks and of the
+# with bounds-checked containers, and a minute's soak of the program in a
+# real window under them; the word index's worker thread under
+# ThreadSanitizer; a short run of the benchmarks and of the
 # fuzz targets; the Debian package, checked, unpacked and started; then all
 # tests (core, windows offscreen, real windows under Xvfb).
 set -euo pipefail
@@ -22,7 +24,13 @@ scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER
   ctest --output-on-failure --parallel "$(nproc)" -E '^(gui|ui)_'
   # Qt's own caches live until the process ends; leaks are looked for in the core.
   ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --parallel "$(nproc)" -R '^ui_'
+  # A minute of a reader's random actions in a real window (seeded, so a
+  # failure replays): crashes, hangs and sanitizer reports fail it.
+  ctest --output-on-failure -R '^gui_soak$'
 )
+
+step "word index under ThreadSanitizer"
+scripts/tsan.sh --words
 
 step "build"
 scripts/build.sh build

@@ -113,6 +113,28 @@ TEST(WordIndexTask, BuildsOnceWhetherStartedOrNot) {
   EXPECT_EQ(&started.Get(text), &a);
 }
 
+// As the program runs: the reader searches the text on the window thread
+// while the worker still builds the index over it, and a reader who leaves
+// at once drops the task mid-build (its destructor must wait, the text
+// outlives it). Under ThreadSanitizer (scripts/tsan.sh) this is the race test.
+TEST(WordIndexTask, BuildsWhileTheTextIsSearchedAndMayBeDroppedMidBuild) {
+  for (const bool waitForIt : {true, false}) {
+    ReaderState state;
+    state.text = BibleText(EmbeddedBible());
+    state.wordIndex.Start(state.text);
+    BibleSearch plain;
+    plain.Find(state.text, FindRequest{"свет", false, -1, -1});
+    EXPECT_FALSE(plain.FoundPlaces.empty());
+    if (waitForIt) {
+      state.searchOptions = {true, false};  // every form: waits for the index
+      RunBibleSearch(state, FindRequest{"свет", false, -1, -1});
+      EXPECT_TRUE(state.wordIndex.Ready());
+      EXPECT_TRUE(state.found.AllForms());
+      EXPECT_GT(state.found.Count(), 0);
+    }
+  }
+}
+
 TEST(FoundPlacesList, EmptyBeforeTheFirstSearch) {
   FoundPlacesList found;
   EXPECT_FALSE(found.HasSearch());
