@@ -10,7 +10,7 @@
 
 #include "MedianTime.h"
 #include "core/search/BibleSearch.h"
-#include "core/words/BookDistribution.h"
+#include "core/search/BookDistribution.h"
 #include "fixtures/RealText.h"
 #include "ui/search/BookChart.h"
 #include "ui/search/TChartForm.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
   BibleSearch s;
   s.Find(testing::RealText(), FindRequest{"свет", false, -1, -1});
-  const BookDistribution light = DistributeByBook(s);
+  const BookDistribution light = DistributeByBook(s.Result());
   BookDistribution none;
   none.firstLine.fill(-1);
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const char* label;
     const BookDistribution& d;
     int total;
-  } cases[] = {{"\"свет\"", light, s.Count()}, {"no matches", none, 0}};
+  } cases[] = {{"\"свет\"", light, s.Result().Count()}, {"no matches", none, 0}};
   for (const auto& c : cases) {
     const QString title = TChartForm::ChartTitle(QStringLiteral("свет"), c.total, 0);
     const double first = bench::MedianMillis(

@@ -8,10 +8,10 @@
 #include "core/references/ParseReference.h"
 #include "core/references/ReferenceJump.h"
 #include "core/search/BibleSearch.h"
-#include "core/words/StemmedSearch.h"
+#include "core/search/StemmedSearch.h"
+#include "core/search/YoSearch.h"
 #include "core/words/WordIndex.h"
 #include "core/words/WordSuggestions.h"
-#include "core/words/YoSearch.h"
 #include "fixtures/RealText.h"
 
 namespace ormenta {

@@ -35,13 +35,13 @@ void FindWord(benchmark::State& state, const char* text, bool matchCase, bool fr
     if (fresh) {
       BibleSearch search;
       search.Find(bible, {text, matchCase});
-      benchmark::DoNotOptimize(search.Count());
+      benchmark::DoNotOptimize(search.Result().Count());
     } else {
       kept.Find(bible, {text, matchCase});
-      benchmark::DoNotOptimize(kept.Count());
+      benchmark::DoNotOptimize(kept.Result().Count());
     }
   }
-  state.counters["lines"] = kept.Count();
+  state.counters["lines"] = kept.Result().Count();
 }
 
 // The Bible bytes in files for grep: once, ten times over (so that grep's

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   const double moveOnly = MedianMillis(
       runs, [&] { row = (row + 397) % rows; },
       [&] {
-        const int32_t p = state.search.FoundPlaces[static_cast<std::size_t>(row)];
+        const int32_t p = state.search.Result().FoundPlaces[static_cast<std::size_t>(row)];
         main.ScrollToPlace(p, p + 3);
         main.ShowPlace();
         main.r->viewport()->repaint();
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   const double markOnly = MedianMillis(
       runs, [&] { row = (row + 397) % rows; },
       [&] {
-        const int32_t p = state.search.FoundPlaces[static_cast<std::size_t>(row)];
+        const int32_t p = state.search.Result().FoundPlaces[static_cast<std::size_t>(row)];
         main.r->MarkRange(p, p + 3, Qt::red);
         main.r->UnmarkRange(p, p + 3);
       });

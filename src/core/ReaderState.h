@@ -11,15 +11,15 @@
 #include "core/parallels/ParallelIndex.h"
 #include "core/parallels/ParallelPlaces.h"
 #include "core/search/BibleSearch.h"
+#include "core/search/FoundPlacesList.h"
+#include "core/search/FoundRefs.h"
+#include "core/search/SearchOptions.h"
+#include "core/search/YoSearch.h"
 #include "core/settings/Bookmarks.h"
 #include "core/settings/TSettingsRecord.h"
 #include "core/text/BibleText.h"
 #include "core/text/PlaceTracker.h"
-#include "core/words/FoundPlacesList.h"
-#include "core/words/SearchOptions.h"
 #include "core/words/WordIndexTask.h"
-#include "core/words/WordMatches.h"
-#include "core/words/YoSearch.h"
 
 namespace ormenta {
 
@@ -41,7 +41,7 @@ struct ReaderState {
   // The same search with е = ё, and every form of a word; the options that
   // choose between them; the result the list window shows.
   YoSearch yoSearch;
-  WordMatches wordMatches;
+  FoundRefs wordMatches;
   SearchOptions searchOptions;
   FoundPlacesList found;
 

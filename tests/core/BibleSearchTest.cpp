@@ -28,9 +28,9 @@ struct Listing {
 
 Listing ListingOf(const BibleSearch& search) {
   Listing out;
-  for (int32_t i = 0; i < search.Count(); ++i) out.lines.push_back(search.Line(i));
-  out.places = search.FoundPlaces;
-  out.incomplete = search.Incomplete();
+  for (int32_t i = 0; i < search.Result().Count(); ++i) out.lines.push_back(search.Result().Line(i));
+  out.places = search.Result().FoundPlaces;
+  out.incomplete = search.Result().Incomplete();
   return out;
 }
 
@@ -244,10 +244,10 @@ TEST(BibleSearch, ListLines) {
     const std::string needle = Cp1251ToUtf8(text.Bytes().substr(c.place, 12));
     BibleSearch search;
     search.Find(text, {needle, true, c.fromBook, kNone});
-    const auto& places = search.FoundPlaces;
+    const auto& places = search.Result().FoundPlaces;
     const auto it = std::find(places.begin(), places.end(), c.place);
     ASSERT_NE(it, places.end()) << c.what;
-    EXPECT_EQ(search.Line(static_cast<int32_t>(it - places.begin())), c.line) << c.what;
+    EXPECT_EQ(search.Result().Line(static_cast<int32_t>(it - places.begin())), c.line) << c.what;
   }
 }
 
@@ -270,9 +270,9 @@ TEST(BibleSearch, MatchesOnAHeaderLineHaveNoChapterOrVerse) {
   for (const auto& c : cases) {
     BibleSearch search;
     search.Find(text, c.request);
-    ASSERT_GT(search.Count(), 0) << c.what;
-    EXPECT_EQ(search.FoundPlaces[0], c.place) << c.what;
-    EXPECT_EQ(search.Line(0), c.line) << c.what;
+    ASSERT_GT(search.Result().Count(), 0) << c.what;
+    EXPECT_EQ(search.Result().FoundPlaces[0], c.place) << c.what;
+    EXPECT_EQ(search.Result().Line(0), c.line) << c.what;
   }
 }
 
@@ -296,13 +296,13 @@ TEST(BibleSearch, CaseAndRange) {
     BibleSearch search;
     search.Find(text, c.request);
     if (c.firstLine) {
-      ASSERT_GT(search.Count(), 0) << c.what;
-      EXPECT_EQ(search.Line(0), c.firstLine) << c.what;
+      ASSERT_GT(search.Result().Count(), 0) << c.what;
+      EXPECT_EQ(search.Result().Line(0), c.firstLine) << c.what;
     }
     if (c.caption) {
-      EXPECT_EQ(search.Caption(), c.caption) << c.what;
+      EXPECT_EQ(search.Result().Caption(), c.caption) << c.what;
     }
-    EXPECT_FALSE(search.Incomplete()) << c.what;
+    EXPECT_FALSE(search.Result().Incomplete()) << c.what;
   }
 }
 
@@ -312,16 +312,16 @@ TEST(BibleSearch, RangeEndsBeforeTheNextBook) {
   const std::string header = Cp1251ToUtf8(text.Bytes().substr(BookStarts[50], 12));
   BibleSearch search;
   search.Find(text, {header, true, kNone, kMalachi});
-  EXPECT_EQ(search.Count(), 0);
+  EXPECT_EQ(search.Result().Count(), 0);
   search.Find(text, {header, true, kNone, kMalachi + 5});
-  EXPECT_EQ(search.Count(), 1);
+  EXPECT_EQ(search.Result().Count(), 1);
 }
 
 TEST(BibleSearch, FoundLengthCountsCharacters) {
   BibleSearch search;
   search.Find(RealText(), {" Бог ", true});
-  EXPECT_EQ(search.FoundLength, 5);
-  EXPECT_EQ(RealText().Bytes().substr(search.FoundPlaces[0], 5), Utf8ToCp1251(" Бог "));
+  EXPECT_EQ(search.Result().FoundLength, 5);
+  EXPECT_EQ(RealText().Bytes().substr(search.Result().FoundPlaces[0], 5), Utf8ToCp1251(" Бог "));
 }
 
 TEST(BibleSearch, TableLimit) {
@@ -343,10 +343,10 @@ TEST(BibleSearch, TableLimit) {
     const std::array<int32_t, 1> starts = {0};
     BibleSearch search(starts);
     search.Find(text, {"ab", true});
-    EXPECT_EQ(search.Count(), c.lines) << c.copies;
-    EXPECT_EQ(search.Incomplete(), c.incomplete) << c.copies;
-    EXPECT_EQ(search.Caption(), c.caption) << c.copies;
-    EXPECT_EQ(search.FoundPlaces.back(), (c.lines - 1) * 3) << c.copies;
+    EXPECT_EQ(search.Result().Count(), c.lines) << c.copies;
+    EXPECT_EQ(search.Result().Incomplete(), c.incomplete) << c.copies;
+    EXPECT_EQ(search.Result().Caption(), c.caption) << c.copies;
+    EXPECT_EQ(search.Result().FoundPlaces.back(), (c.lines - 1) * 3) << c.copies;
   }
   EXPECT_EQ(kSearchIncompleteMessage,
             "Невозможно осуществить поиск до конца, вероятно слишком много совпадений");
@@ -355,9 +355,9 @@ TEST(BibleSearch, TableLimit) {
 TEST(BibleSearch, WholeBibleFillsTheTable) {
   BibleSearch search;
   search.Find(RealText(), {"и", false});
-  EXPECT_TRUE(search.Incomplete());
-  EXPECT_EQ(search.Caption(), "32737 совпадений");
-  EXPECT_EQ(search.Count(), kFoundPlacesCapacity);
+  EXPECT_TRUE(search.Result().Incomplete());
+  EXPECT_EQ(search.Result().Caption(), "32737 совпадений");
+  EXPECT_EQ(search.Result().Count(), kFoundPlacesCapacity);
 }
 
 TEST(BibleSearch, TwoMatchesInOneVerseShareTheReference) {
@@ -366,10 +366,10 @@ TEST(BibleSearch, TwoMatchesInOneVerseShareTheReference) {
   const std::array<int32_t, 1> starts = {0};
   BibleSearch search(starts);
   search.Find(text, {" и ", true});
-  ASSERT_EQ(search.Count(), 2);
-  EXPECT_EQ(search.Line(0), "Быт. 7   :12");
-  EXPECT_EQ(search.Line(1), "Быт. 7   :12");
-  EXPECT_NE(search.FoundPlaces[0], search.FoundPlaces[1]);
+  ASSERT_EQ(search.Result().Count(), 2);
+  EXPECT_EQ(search.Result().Line(0), "Быт. 7   :12");
+  EXPECT_EQ(search.Result().Line(1), "Быт. 7   :12");
+  EXPECT_NE(search.Result().FoundPlaces[0], search.Result().FoundPlaces[1]);
 }
 
 }  // namespace

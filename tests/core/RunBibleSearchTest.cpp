@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/ReaderState.h"
+#include "core/search/BookDistribution.h"
+#include "core/search/RunBibleSearch.h"
 #include "core/text/Cp1251.h"
 #include "core/text/EmbeddedTexts.h"
-#include "core/words/BookDistribution.h"
-#include "core/words/RunBibleSearch.h"
 #include "core/words/WordLetters.h"
 
 namespace ormenta {
@@ -52,9 +52,9 @@ TEST(RunBibleSearch, EachOptionShowsItsOwnSearch) {
   BibleSearch plain;
   plain.Find(state.text, request);
   const Listing asTyped = Shown(state.found);
-  EXPECT_EQ(asTyped.places, plain.FoundPlaces);
-  EXPECT_EQ(asTyped.caption, plain.Caption());
-  EXPECT_EQ(asTyped.lengths, std::vector<int32_t>(plain.FoundPlaces.size(), 4));
+  EXPECT_EQ(asTyped.places, plain.Result().FoundPlaces);
+  EXPECT_EQ(asTyped.caption, plain.Result().Caption());
+  EXPECT_EQ(asTyped.lengths, std::vector<int32_t>(plain.Result().FoundPlaces.size(), 4));
   EXPECT_FALSE(state.found.AllForms());
 
   state.searchOptions = {false, true};
@@ -81,7 +81,7 @@ TEST(RunBibleSearch, EachOptionShowsItsOwnSearch) {
   EXPECT_TRUE(longer) << "света, свету... are found too";
 
   // The chart counts what the list shows.
-  const BookDistribution d = DistributeByBook(state.found);
+  const BookDistribution d = DistributeByBook(state.found.Shown());
   int32_t total = 0;
   for (int32_t c : d.counts) total += c;
   EXPECT_EQ(total, state.found.Count());

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/search/BibleSearch.h"
+#include "core/search/BookDistribution.h"
+#include "core/search/StemmedSearch.h"
 #include "core/text/Cp1251.h"
-#include "core/words/BookDistribution.h"
-#include "core/words/StemmedSearch.h"
 #include "core/words/WordIndex.h"
 #include "core/words/WordLetters.h"
 #include "fixtures/RealText.h"
@@ -23,12 +23,12 @@ const WordIndex& RealIndex() {
   return index;
 }
 
-WordMatches AllForms(std::string_view word, bool matchCase = false, int from = -1, int to = -1) {
+FoundRefs AllForms(std::string_view word, bool matchCase = false, int from = -1, int to = -1) {
   return StemmedSearch::Find(RealIndex(), FindRequest{word, matchCase, from, to});
 }
 
 // The word form found at each match, lower case, UTF-8, with its count.
-std::map<std::string, int> FormsFound(const WordMatches& m) {
+std::map<std::string, int> FormsFound(const FoundRefs& m) {
   std::map<std::string, int> forms;
   const BibleText& text = RealText();
   for (int32_t i = 0; i < m.Count(); ++i) {
@@ -90,7 +90,7 @@ const Counted kCounted[] = {
 TEST(StemmedSearch, FindsEveryFormCountedInTheText) {
   for (const Counted& c : kCounted) {
     SCOPED_TRACE(std::string(c.typed));
-    const WordMatches m = AllForms(c.typed);
+    const FoundRefs m = AllForms(c.typed);
     EXPECT_EQ(FormsFound(m), c.forms);
     EXPECT_FALSE(m.Incomplete());
   }
@@ -111,14 +111,16 @@ TEST(StemmedSearch, LinesAndPlacesAreThoseOfThePlainSearch) {
   for (auto [typed, stem] :
        {std::pair{"свет", "свет"}, std::pair{"вода", "вод"}, std::pair{"любовь", "любов"}}) {
     SCOPED_TRACE(typed);
-    const WordMatches m = AllForms(typed);
+    const FoundRefs m = AllForms(typed);
     BibleSearch plain;
     plain.Find(RealText(), FindRequest{stem, false, -1, -1});
     ASSERT_GT(m.Count(), 0);
     for (int32_t i = 0; i < m.Count(); ++i) {
-      const auto at = std::lower_bound(plain.FoundPlaces.begin(), plain.FoundPlaces.end(), m.FoundPlaces[i]);
-      ASSERT_TRUE(at != plain.FoundPlaces.end() && *at == m.FoundPlaces[i]);
-      EXPECT_EQ(m.Line(i), plain.Line(static_cast<int32_t>(at - plain.FoundPlaces.begin())));
+      const auto at = std::lower_bound(plain.Result().FoundPlaces.begin(), plain.Result().FoundPlaces.end(),
+                                       m.FoundPlaces[i]);
+      ASSERT_TRUE(at != plain.Result().FoundPlaces.end() && *at == m.FoundPlaces[i]);
+      EXPECT_EQ(m.Line(i),
+                plain.Result().Line(static_cast<int32_t>(at - plain.Result().FoundPlaces.begin())));
       const int32_t end = m.FoundPlaces[i] + m.FoundLengths[i];
       EXPECT_FALSE(IsWordLetter(RealText().At(m.FoundPlaces[i] - 1)));
       EXPECT_FALSE(IsWordLetter(RealText().At(end)));
@@ -128,8 +130,8 @@ TEST(StemmedSearch, LinesAndPlacesAreThoseOfThePlainSearch) {
 }
 
 TEST(StemmedSearch, RangeOfBooksIsThatOfThePlainSearch) {
-  const WordMatches all = AllForms("свет");
-  const WordMatches gospels = AllForms("свет", false, 50, 53);  // Мф. .. Ин.
+  const FoundRefs all = AllForms("свет");
+  const FoundRefs gospels = AllForms("свет", false, 50, 53);  // Мф. .. Ин.
   std::vector<int32_t> expected;
   for (int32_t i = 0; i < all.Count(); ++i) {
     if (all.Ref(i).book >= 51 && all.Ref(i).book <= 54) expected.push_back(all.FoundPlaces[i]);
@@ -140,7 +142,7 @@ TEST(StemmedSearch, RangeOfBooksIsThatOfThePlainSearch) {
 
 TEST(StemmedSearch, SeveralWordsFindThemInARow) {
   const BibleText& text = RealText();
-  const WordMatches m = AllForms("свет мира");
+  const FoundRefs m = AllForms("свет мира");
   ASSERT_GT(m.Count(), 0);
   for (int32_t i = 0; i < m.Count(); ++i) {
     const std::string found = Cp1251ToUtf8(text.Bytes().substr(m.FoundPlaces[i], m.FoundLengths[i]));
@@ -157,7 +159,7 @@ TEST(StemmedSearch, NothingForTextWithoutWordsOrOutsideTheCodePage) {
 
 // The chart's bars are the list's lines per book.
 TEST(BookDistribution, CountsEqualTheListPerBook) {
-  const WordMatches m = AllForms("вода");
+  const FoundRefs m = AllForms("вода");
   const BookDistribution d = DistributeByBook(m);
   std::map<std::string, int> perAbbrev;
   for (int32_t i = 0; i < m.Count(); ++i) {
@@ -184,10 +186,10 @@ TEST(BookDistribution, CountsEqualTheListPerBook) {
 
   BibleSearch plain;
   plain.Find(RealText(), FindRequest{"Вифлеем", true, -1, -1});
-  const BookDistribution p = DistributeByBook(plain);
+  const BookDistribution p = DistributeByBook(plain.Result());
   int plainTotal = 0;
   for (int32_t c : p.counts) plainTotal += c;
-  EXPECT_EQ(plainTotal, plain.Count());
+  EXPECT_EQ(plainTotal, plain.Result().Count());
 }
 
 TEST(BookDistribution, NonCanonicalBooks) {
@@ -214,11 +216,11 @@ TEST(StemmedSearch, HeaderLinesListedAsThePlainSearchListsThem) {
   const std::vector<int32_t> starts = {0, static_cast<int32_t>(bytes.find("\t\t\xCA"))};
   const WordIndex index = BuildWordIndex(text, starts);
   for (bool matchCase : {false, true}) {
-    const WordMatches m = StemmedSearch::Find(index, FindRequest{matchCase ? "Свет" : "свет", false, -1, -1});
+    const FoundRefs m = StemmedSearch::Find(index, FindRequest{matchCase ? "Свет" : "свет", false, -1, -1});
     BibleSearch plain(starts);
     plain.Find(text, FindRequest{"свет", false, -1, -1});
-    ASSERT_EQ(m.FoundPlaces, plain.FoundPlaces);
-    for (int32_t i = 0; i < m.Count(); ++i) EXPECT_EQ(m.Line(i), plain.Line(i)) << i;
+    ASSERT_EQ(m.FoundPlaces, plain.Result().FoundPlaces);
+    for (int32_t i = 0; i < m.Count(); ++i) EXPECT_EQ(m.Line(i), plain.Result().Line(i)) << i;
     // The preface before the first heading: no chapter, a verse only once one is passed.
     ASSERT_EQ(m.Count(), 6);
     EXPECT_EQ(m.Line(3), "Исх. :");

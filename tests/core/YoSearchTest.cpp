@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/search/BibleSearch.h"
-#include "core/words/YoSearch.h"
+#include "core/search/YoSearch.h"
 #include "fixtures/RealText.h"
 
 namespace ormenta {
@@ -22,8 +22,8 @@ struct Listing {
 Listing Plain(std::string_view text, bool matchCase) {
   BibleSearch s;
   s.Find(RealText(), FindRequest{text, matchCase, -1, -1});
-  Listing l{s.FoundPlaces, {}};
-  for (int32_t i = 0; i < s.Count(); ++i) l.lines.push_back(s.Line(i));
+  Listing l{s.Result().FoundPlaces, {}};
+  for (int32_t i = 0; i < s.Result().Count(); ++i) l.lines.push_back(s.Result().Line(i));
   return l;
 }
 
@@ -48,7 +48,7 @@ TEST(YoSearch, EAndYoFindEachOther) {
     ASSERT_FALSE(Plain("всё", matchCase).places.empty());
     for (std::string_view typed : {"все", "всё"}) {
       yo.Find(RealText(), FindRequest{typed, matchCase, -1, -1});
-      const BibleSearch& r = yo.Result();
+      const FoundRefs& r = yo.Result();
       Listing got{r.FoundPlaces, {}};
       for (int32_t i = 0; i < r.Count(); ++i) got.lines.push_back(r.Line(i));
       EXPECT_EQ(got, both) << typed;
@@ -64,8 +64,9 @@ TEST(YoSearch, TextWithoutEOrYoFindsWhatThePlainSearchFinds) {
     yo.Find(RealText(), FindRequest{typed, false, 50, 53});
     BibleSearch plain;
     plain.Find(RealText(), FindRequest{typed, false, 50, 53});
-    EXPECT_EQ(yo.Result().FoundPlaces, plain.FoundPlaces) << typed;
-    for (int32_t i = 0; i < plain.Count(); ++i) EXPECT_EQ(yo.Result().Line(i), plain.Line(i));
+    EXPECT_EQ(yo.Result().FoundPlaces, plain.Result().FoundPlaces) << typed;
+    for (int32_t i = 0; i < plain.Result().Count(); ++i)
+      EXPECT_EQ(yo.Result().Line(i), plain.Result().Line(i));
   }
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/search/BibleSearch.h"
+#include "core/search/BookDistribution.h"
 #include "core/text/BookCatalogue.h"
-#include "core/words/BookDistribution.h"
 #include "fixtures/RealText.h"
 #include "ui/search/BookChart.h"
 #include "ui/search/TChartForm.h"
@@ -240,15 +240,15 @@ void BookChartTest::realSearchCountsEqualItsListLines() {
   const BibleText& text = testing::RealText();
   BibleSearch s;
   s.Find(text, FindRequest{"свет", false, -1, -1});
-  QVERIFY(s.Count() > 100);
-  const BookDistribution d = DistributeByBook(s);
+  QVERIFY(s.Result().Count() > 100);
+  const BookDistribution d = DistributeByBook(s.Result());
 
   // Each list line begins with its book's abbreviation and a blank.
   std::array<int, kBookCount> perBook{};
   std::array<int, kBookCount> firstLine{};
   firstLine.fill(-1);
-  for (int32_t i = 0; i < s.Count(); ++i) {
-    const std::string line = s.Line(i);
+  for (int32_t i = 0; i < s.Result().Count(); ++i) {
+    const std::string line = s.Result().Line(i);
     int book = 0;
     for (int b = 1; b <= kBookCount; ++b) {
       const std::string prefix = std::string(BookAbbrevs[static_cast<std::size_t>(b - 1)]) + ' ';
@@ -273,7 +273,7 @@ void BookChartTest::realSearchCountsEqualItsListLines() {
   QWidget list;
   TChartForm form(&list);
   form.resize(980, 420);
-  form.ShowDistribution(d, QStringLiteral("свет"), s.Count());
+  form.ShowDistribution(d, QStringLiteral("свет"), s.Result().Count());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   BookChart& chart = *form.Chart;
@@ -379,7 +379,8 @@ void BookChartTest::darkPalettePicture() {
   chart.resize(980, 420);
   BibleSearch s;
   s.Find(testing::RealText(), FindRequest{"свет", false, -1, -1});
-  chart.SetDistribution(DistributeByBook(s), TChartForm::ChartTitle(QStringLiteral("свет"), s.Count(), 60));
+  chart.SetDistribution(DistributeByBook(s.Result()),
+                        TChartForm::ChartTitle(QStringLiteral("свет"), s.Result().Count(), 60));
   const QImage image = Render(chart);
   QVERIFY(image.save(Artifact("chart-dark.png")));
   // The labels are written in the palette's light text colour.

@@ -258,8 +258,8 @@ class SearchFormsTest : public QObject {
       const int32_t end = text.LineEnd(text.LineOf(start));
       Search(Cp1251ToUtf8(WordOfVerse(text, start)), true, c.book - 1, c.book - 1);
       int row = -1;
-      for (int i = 0; i < state_->search.Count() && row < 0; ++i) {
-        const int32_t p = state_->search.FoundPlaces[static_cast<std::size_t>(i)];
+      for (int i = 0; i < state_->search.Result().Count() && row < 0; ++i) {
+        const int32_t p = state_->search.Result().FoundPlaces[static_cast<std::size_t>(i)];
         if (p >= start && p < end) row = i;
       }
       QVERIFY(row >= 0);
@@ -268,7 +268,7 @@ class SearchFormsTest : public QObject {
     // The first characters of a book's header line.
     const std::string_view header = text.Bytes().substr(static_cast<std::size_t>(BookStarts[0]) + 2, 5);
     Search(Cp1251ToUtf8(header), true, 0, 0);
-    QVERIFY(state_->search.Count() >= 1);
+    QVERIFY(state_->search.Result().Count() >= 1);
     QCOMPARE(LineOf(0), QStringLiteral("Быт. :"));
   }
 
@@ -280,7 +280,7 @@ class SearchFormsTest : public QObject {
     QCOMPARE(list_->windowTitle(), QStringLiteral("32737 совпадений"));
     QCOMPARE(list_->LB->model()->rowCount(), 32737);
     list_->LB->setCurrentIndex(list_->LB->model()->index(32736, 0));
-    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[32736]);
+    QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces[32736]);
   }
 
   void rangesLimitTheSearch() {
@@ -300,8 +300,8 @@ class SearchFormsTest : public QObject {
     QTest::mouseClick(find_->B3, Qt::LeftButton);
     find_->E->SetText(QStringLiteral("Иисус"));
     find_->B1Click();
-    QVERIFY(state_->search.Count() > 0);
-    for (int32_t p : state_->search.FoundPlaces) {
+    QVERIFY(state_->search.Result().Count() > 0);
+    for (int32_t p : state_->search.Result().FoundPlaces) {
       QVERIFY(p >= BookStarts[static_cast<std::size_t>(matthew)] &&
               p < BookStarts[static_cast<std::size_t>(john) + 1]);
     }
@@ -320,7 +320,7 @@ class SearchFormsTest : public QObject {
   void openingAPlaceMarksItAndTakesTheOldMarkOff() {
     Search("бог", false, -1, -1);
     RichPane& r = *main_->r;
-    const BibleSearch& s = state_->search;
+    const FoundRefs& s = state_->search.Result();
     const QString before = r.document()->toPlainText();
     Open(2);
     const int32_t third = s.FoundPlaces[2];
@@ -373,12 +373,14 @@ class SearchFormsTest : public QObject {
     Open(0);
     QVERIFY(list_->LB->hasFocus());
     QTest::keyClick(list_->LB, Qt::Key_Down);
-    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[1]);
+    QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces[1]);
     QTest::keyClick(list_->LB, Qt::Key_End);
-    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces.back());
-    const QRect third = list_->LB->visualRect(list_->LB->model()->index(state_->search.Count() - 3, 0));
+    QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces.back());
+    const QRect third =
+        list_->LB->visualRect(list_->LB->model()->index(state_->search.Result().Count() - 3, 0));
     QTest::mouseClick(list_->LB->viewport(), Qt::LeftButton, {}, third.center());
-    QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[state_->search.FoundPlaces.size() - 3]);
+    QCOMPARE(list_->HighlightPlace,
+             state_->search.Result().FoundPlaces[state_->search.Result().FoundPlaces.size() - 3]);
   }
 
   // A search leaves no line current: the list getting the focus, by its
@@ -421,8 +423,9 @@ class SearchFormsTest : public QObject {
       QCOMPARE(list_->HighlightPlace, marked);
       // The keys still open the lines from the first.
       QTest::keyClick(list_->LB, Qt::Key_Down);
-      QCOMPARE(list_->HighlightPlace, state_->search.FoundPlaces[0]);
-      QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), state_->search.FoundPlaces[0]);
+      QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces[0]);
+      QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead),
+               state_->search.Result().FoundPlaces[0]);
     }
   }
 
@@ -431,7 +434,7 @@ class SearchFormsTest : public QObject {
     main_->RecordJump();
     Search("Бог", true, -1, -1);
     Open(7);
-    QCOMPARE(main_->r->SelStart(), state_->search.FoundPlaces[7]);
+    QCOMPARE(main_->r->SelStart(), state_->search.Result().FoundPlaces[7]);
     main_->UndoClick();
     QCOMPARE(main_->r->SelStart(), BookStarts[10]);
   }

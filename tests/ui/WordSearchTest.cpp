@@ -35,7 +35,7 @@ namespace {
 int32_t PlainCount(std::string_view word) {
   BibleSearch s;
   s.Find(testing::RealText(), FindRequest{word, false, -1, -1});
-  return s.Count();
+  return s.Result().Count();
 }
 
 bool Marked(const RichPane& r, int32_t pos) {

@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "core/text/BibleText.h"
+#include "core/text/BookCatalogue.h"
 
 namespace ormenta {
 
-// Verses offered for each chapter: all chapters of book 1, then book 2, ...
-inline constexpr int kChapterTotal = 1360;
-extern const std::array<uint8_t, kChapterTotal> VerseCounts;
 int ChapterIndex(int book, int chapter);  // index into VerseCounts, both from 1
 int VerseCount(int book, int chapter);
 

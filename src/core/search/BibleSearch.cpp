@@ -6,7 +6,6 @@
 
 #include "core/search/AnsiUpper.h"
 #include "core/search/SearchText.h"
-#include "core/text/Cp1251.h"
 #include "core/text/TextGrammar.h"
 
 namespace ormenta {
@@ -142,10 +141,8 @@ struct BibleSearch::Scan {
 };
 
 void BibleSearch::Find(const BibleText& text, const FindRequest& request) {
-  FoundPlaces.clear();
-  refs_.clear();
-  incomplete_ = false;
-  FoundLength = static_cast<int32_t>(Utf8Length(request.text));
+  found_.Clear();
+  found_.FoundLength = static_cast<int32_t>(Utf8Length(request.text));
 
   // A character the code page cannot hold matches nothing in the text.
   const auto typed = SearchTextBytes(request.text);
@@ -164,7 +161,7 @@ void BibleSearch::Find(const BibleText& text, const FindRequest& request) {
       Run(UpperCopy(text), pattern, false, start, end);
     }
   } catch (const std::bad_alloc&) {
-    incomplete_ = true;
+    found_.MarkIncomplete();
   }
 }
 
@@ -183,15 +180,7 @@ void BibleSearch::Run(std::string_view w, std::string_view pattern, bool matchCa
   scan.bookStarts = bookStarts_;
   scan.scannedTo = start - 1;
 
-  auto onMatch = [&](int32_t pos) {
-    if (Count() == kFoundPlacesCapacity) {
-      incomplete_ = true;
-      return false;
-    }
-    refs_.push_back(scan.RefAt(pos));
-    FoundPlaces.push_back(pos);
-    return true;
-  };
+  auto onMatch = [&](int32_t pos) { return found_.Add(pos, found_.FoundLength, scan.RefAt(pos)); };
 
   if (n == 0) {
     for (int32_t pos = start; pos <= last; ++pos) {
@@ -241,18 +230,6 @@ const std::array<uint32_t, 256>& BibleSearch::Histogram(std::string_view w) {
   h.data = w.data();
   h.size = w.size();
   return h.counts;
-}
-
-std::string BibleSearch::Line(int32_t i) const {
-  const FoundRef& ref = refs_[i];
-  std::string line(BookAbbrevs[ref.book - 1]);
-  line += ' ';
-  line += Cp1251ToUtf8(std::string_view(ref.text.data(), ref.length));
-  return line;
-}
-
-std::string BibleSearch::Caption() const {
-  return std::to_string(Count()) + " совпадений";
 }
 
 }  // namespace ormenta

@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/search/FoundRefs.h"
 #include "core/text/BibleText.h"
 #include "core/text/BookCatalogue.h"
 
 namespace ormenta {
 
-// Places one search lists at most; the scan stops at the next match.
-inline constexpr int32_t kFoundPlacesCapacity = 32737;
 inline constexpr std::string_view kSearchIncompleteMessage =
     "Невозможно осуществить поиск до конца, вероятно слишком много совпадений";
 
@@ -22,13 +21,6 @@ struct FindRequest {
   bool matchCase = false;  // CB1 ticked
   int fromBook = -1;       // line index of Ot_ (book number - 1); -1 when none is chosen
   int toBook = -1;         // line index of Do_; -1 when none is chosen
-};
-
-// The reference of one found place: a book and the text after its abbreviation.
-struct FoundRef {
-  uint8_t book = 0;            // 1..77
-  uint8_t length = 0;          // bytes used in text
-  std::array<char, 8> text{};  // Windows-1251: chapter (4 characters or none), ':', verse (0..3 digits)
 };
 
 // The Bible search of the find dialog: every occurrence of the search text in
@@ -44,20 +36,9 @@ class BibleSearch {
   // of the same text, so the text must not change while this object lives.
   void Find(const BibleText& text, const FindRequest& request);
 
-  // Line i of the list belongs to FoundPlaces[i]: the position of the match's
-  // first character. Every found place is FoundLength characters long.
-  std::vector<int32_t> FoundPlaces;
-  int32_t FoundLength = 0;
-
-  int32_t Count() const { return static_cast<int32_t>(FoundPlaces.size()); }
-  const FoundRef& Ref(int32_t i) const { return refs_[i]; }
-  // Line i of the found-words list, UTF-8: abbreviation, blank, chapter, ':', verse.
-  std::string Line(int32_t i) const;
-  // The list window's caption: the count and " совпадений".
-  std::string Caption() const;
-  // True when the scan stopped early (the table was full, or memory ran out);
-  // the window then shows kSearchIncompleteMessage. The lines found stay usable.
-  bool Incomplete() const { return incomplete_; }
+  // The places found, every one FoundLength (the search text's length in
+  // characters) long.
+  const FoundRefs& Result() const { return found_; }
 
  private:
   struct Scan;
@@ -66,8 +47,7 @@ class BibleSearch {
   const std::array<uint32_t, 256>& Histogram(std::string_view w);
 
   std::span<const int32_t> bookStarts_;
-  std::vector<FoundRef> refs_;
-  bool incomplete_ = false;
+  FoundRefs found_;
   // Kept between searches of the same text.
   const char* upperFor_ = nullptr;
   std::string upper_;

@@ -15,6 +15,9 @@ extern const std::array<std::string_view, kBookCount> BookAbbrevs;     // status
 extern const std::array<int32_t, kBookCount> BookStarts;               // header line positions
 extern const std::array<std::string_view, kBookCount> BookShortNames;  // go-to dialog
 extern const std::array<uint8_t, kBookCount> ChapterCounts;
+// Verses offered for each chapter: all chapters of book 1, then book 2, ...
+inline constexpr int kChapterTotal = 1360;
+extern const std::array<uint8_t, kChapterTotal> VerseCounts;
 
 // The book (1..77) whose range [start, next start) holds pos, the last book
 // running to textLength; 0 for a position outside every book.

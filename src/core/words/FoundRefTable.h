@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/search/BibleSearch.h"
+#include "core/search/FoundRefs.h"
 
 namespace ormenta {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/words/BookDistribution.h"
+#include "core/search/BookDistribution.h"
 
 namespace ormenta {
 

@@ -1,6 +1,6 @@
 #include "ui/search/FoundListModel.h"
 
-#include "core/words/FoundPlacesList.h"
+#include "core/search/FoundPlacesList.h"
 
 namespace ormenta {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/words/BookDistribution.h"
+#include "core/search/BookDistribution.h"
 
 namespace ormenta {
 

@@ -15,9 +15,9 @@
 
 #include "core/ReaderState.h"
 #include "core/search/CommentarySearch.h"
+#include "core/search/RunBibleSearch.h"
 #include "core/search/SearchCommand.h"
 #include "core/text/BookCatalogue.h"
-#include "core/words/RunBibleSearch.h"
 #include "platform/CommentaryPane.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"

@@ -13,7 +13,7 @@
 #include <QWindow>
 
 #include "core/ReaderState.h"
-#include "core/words/BookDistribution.h"
+#include "core/search/BookDistribution.h"
 #include "platform/Fonts.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
@@ -212,7 +212,7 @@ void TListForm::DistributionClick() {
 }
 
 void TListForm::UpdateChart() {
-  Chart->ShowDistribution(DistributeByBook(state_.found), searchText_, state_.found.Count());
+  Chart->ShowDistribution(DistributeByBook(state_.found.Shown()), searchText_, state_.found.Count());
 }
 
 void TListForm::OpenLine(int row) {

@@ -1,7 +1,7 @@
-#include "core/words/RunBibleSearch.h"
+#include "core/search/RunBibleSearch.h"
 
 #include "core/ReaderState.h"
-#include "core/words/StemmedSearch.h"
+#include "core/search/StemmedSearch.h"
 #include "core/words/WordSuggestions.h"
 
 namespace ormenta {
@@ -16,7 +16,7 @@ void RunBibleSearch(ReaderState& state, const FindRequest& request) {
     state.found.Show(state.yoSearch.Result());
     state.yoSearch.Find(state.text, request);
   } else {
-    state.found.Show(state.search);
+    state.found.Show(state.search.Result());
     state.search.Find(state.text, request);
   }
 }

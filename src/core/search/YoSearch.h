@@ -10,7 +10,7 @@ namespace ormenta {
 // The Bible search with е and ё (Е and Ё) taken as one letter: the plain search
 // run over a copy of the text in which every ё is written е, which has the
 // same length, lines and numbers, so its positions, lines, FoundLength and
-// caption are those of the plain search. Result() is read as BibleSearch is.
+// caption are those of the plain search.
 class YoSearch {
  public:
   explicit YoSearch(std::span<const int32_t> bookStarts = BookStarts)
@@ -19,7 +19,7 @@ class YoSearch {
   // The copy of the text is made on the first search and kept for the next
   // searches of the same text, so the text must not change while this lives.
   void Find(const BibleText& text, const FindRequest& request);
-  const BibleSearch& Result() const { return search_; }
+  const FoundRefs& Result() const { return search_.Result(); }
 
  private:
   std::span<const int32_t> bookStarts_;

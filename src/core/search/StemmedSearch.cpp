@@ -1,4 +1,4 @@
-#include "core/words/StemmedSearch.h"
+#include "core/search/StemmedSearch.h"
 
 #include <algorithm>
 #include <new>
@@ -8,8 +8,8 @@
 #include "core/words/WordLetters.h"
 
 namespace ormenta {
-WordMatches StemmedSearch::Find(const WordIndex& index, const FindRequest& request) {
-  WordMatches result;
+FoundRefs StemmedSearch::Find(const WordIndex& index, const FindRequest& request) {
+  FoundRefs result(/*allForms=*/true);
   const auto typed = SearchTextBytes(request.text);
   if (!typed) return result;
 
@@ -65,16 +65,10 @@ WordMatches StemmedSearch::Find(const WordIndex& index, const FindRequest& reque
       if (!all) continue;
       const int32_t length = tokens[last].pos + forms[tokens[last].form].length - pos;
       if (pos + length > end) continue;
-      if (result.Count() == kFoundPlacesCapacity) {
-        result.incomplete_ = true;
-        break;
-      }
-      result.refs_.push_back(pass.RefAt(pos));
-      result.FoundPlaces.push_back(pos);
-      result.FoundLengths.push_back(length);
+      if (!result.Add(pos, length, pass.RefAt(pos))) break;
     }
   } catch (const std::bad_alloc&) {
-    result.incomplete_ = true;
+    result.MarkIncomplete();
   }
   return result;
 }

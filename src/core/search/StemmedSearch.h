@@ -1,7 +1,7 @@
 #pragma once
 #include "core/search/BibleSearch.h"
+#include "core/search/FoundRefs.h"
 #include "core/words/WordIndex.h"
-#include "core/words/WordMatches.h"
 
 namespace ormenta {
 
@@ -12,9 +12,10 @@ namespace ormenta {
 // each word found starts with a capital exactly when the typed one does
 // ("Бог" and not "бог"); ё and е are one letter here. The range of books and
 // the limit of kFoundPlacesCapacity places are those of the Bible search.
+// The places differ in length: the list is one of every form.
 class StemmedSearch {
  public:
-  static WordMatches Find(const WordIndex& index, const FindRequest& request);
+  static FoundRefs Find(const WordIndex& index, const FindRequest& request);
 };
 
 }  // namespace ormenta

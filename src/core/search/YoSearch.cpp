@@ -1,4 +1,4 @@
-#include "core/words/YoSearch.h"
+#include "core/search/YoSearch.h"
 
 namespace ormenta {
 
