@@ -69,29 +69,29 @@ TGotoForm::TGotoForm(Navigator& navigator, QWidget* parent)
   Heading(panel2, QStringLiteral("Книга") + QString(32, QLatin1Char(' ')), QRect(6, 4, 214, 24));
   Heading(panel2, QStringLiteral("Глава"), QRect(223, 4, 56, 24));
   Heading(panel2, QStringLiteral("Стих") + QString(3, QLatin1Char(' ')), QRect(284, 4, 60, 24));
-  kniga = List(Framed(panel2, QRect(5, 30, 217, 160)), "kniga", QRect(1, 9, 208, 143));
-  glava = List(Framed(panel2, QRect(222, 30, 61, 160)), "glava", QRect(2, 10, 52, 142));
-  stih = List(Framed(panel2, QRect(283, 30, 63, 160)), "stih", QRect(2, 10, 53, 143));
+  ui.kniga = List(Framed(panel2, QRect(5, 30, 217, 160)), "kniga", QRect(1, 9, 208, 143));
+  ui.glava = List(Framed(panel2, QRect(222, 30, 61, 160)), "glava", QRect(2, 10, 52, 142));
+  ui.stih = List(Framed(panel2, QRect(283, 30, 63, 160)), "stih", QRect(2, 10, 53, 143));
 
-  GO = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
-  GO->setObjectName(QStringLiteral("GO"));
-  GO->setGeometry(7, 195, 99, 28);
-  GO->setDefault(true);
-  BitBtn2 =
+  ui.GO = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
+  ui.GO->setObjectName(QStringLiteral("GO"));
+  ui.GO->setGeometry(7, 195, 99, 28);
+  ui.GO->setDefault(true);
+  ui.BitBtn2 =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), panel2);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setGeometry(112, 195, 96, 28);
+  ui.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  ui.BitBtn2->setGeometry(112, 195, 96, 28);
 
   // A click resets the lists below even on the row already chosen, which
   // changes no row; the keyboard changes rows.
-  connect(kniga, &QListWidget::currentRowChanged, this, &TGotoForm::knigaClick);
-  connect(kniga, &QListWidget::itemPressed, this, &TGotoForm::knigaClick);
-  connect(glava, &QListWidget::currentRowChanged, this, &TGotoForm::glavaClick);
-  connect(glava, &QListWidget::itemPressed, this, &TGotoForm::glavaClick);
-  for (QListWidget* list : {kniga, glava, stih})
+  connect(ui.kniga, &QListWidget::currentRowChanged, this, &TGotoForm::knigaClick);
+  connect(ui.kniga, &QListWidget::itemPressed, this, &TGotoForm::knigaClick);
+  connect(ui.glava, &QListWidget::currentRowChanged, this, &TGotoForm::glavaClick);
+  connect(ui.glava, &QListWidget::itemPressed, this, &TGotoForm::glavaClick);
+  for (QListWidget* list : {ui.kniga, ui.glava, ui.stih})
     connect(list, &QListWidget::itemDoubleClicked, this, &TGotoForm::GOClick);
-  connect(GO, &QPushButton::clicked, this, &TGotoForm::GOClick);
-  connect(BitBtn2, &QPushButton::clicked, this, &TGotoForm::BitBtn2Click);
+  connect(ui.GO, &QPushButton::clicked, this, &TGotoForm::GOClick);
+  connect(ui.BitBtn2, &QPushButton::clicked, this, &TGotoForm::BitBtn2Click);
   connect(this, &QDialog::rejected, this, &TGotoForm::BitBtn2Click);  // Esc
 
   FormCreate();
@@ -105,33 +105,33 @@ void TGotoForm::Fill(QListWidget* list, int count) {
 }
 
 void TGotoForm::FormCreate() {
-  const QSignalBlocker quiet(kniga);
+  const QSignalBlocker quiet(ui.kniga);
   for (std::string_view name : BookShortNames) {
-    kniga->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    ui.kniga->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   }
-  kniga->setCurrentRow(0);
-  Fill(glava, ChapterCounts[0]);
-  Fill(stih, VerseCount(1, 1));
+  ui.kniga->setCurrentRow(0);
+  Fill(ui.glava, ChapterCounts[0]);
+  Fill(ui.stih, VerseCount(1, 1));
 }
 
 void TGotoForm::knigaClick() {
-  const int book = kniga->currentRow() + 1;
+  const int book = ui.kniga->currentRow() + 1;
   if (book < 1) return;
-  Fill(glava, ChapterCounts[book - 1]);
-  Fill(stih, VerseCount(book, 1));
+  Fill(ui.glava, ChapterCounts[book - 1]);
+  Fill(ui.stih, VerseCount(book, 1));
 }
 
 void TGotoForm::glavaClick() {
-  const int book = kniga->currentRow() + 1;
-  const int chapter = glava->currentRow() + 1;
+  const int book = ui.kniga->currentRow() + 1;
+  const int chapter = ui.glava->currentRow() + 1;
   if (book < 1 || chapter < 1) return;
-  Fill(stih, VerseCount(book, chapter));
+  Fill(ui.stih, VerseCount(book, chapter));
 }
 
 void TGotoForm::GOClick() {
-  const int book = std::max(0, kniga->currentRow()) + 1;
-  const int chapter = std::max(0, glava->currentRow()) + 1;
-  const int verse = std::max(0, stih->currentRow()) + 1;
+  const int book = std::max(0, ui.kniga->currentRow()) + 1;
+  const int chapter = std::max(0, ui.glava->currentRow()) + 1;
+  const int verse = std::max(0, ui.stih->currentRow()) + 1;
   navigator_.JumpToPlace(ChapterTarget(book, chapter, verse));
   hide();
 }

@@ -72,102 +72,102 @@ void TFindForm::BuildLayout() {
   const QFont controls = SansPixels(12, true);
   const QColor windowText = ToQColor(kColorWindowText);
 
-  P1 = new QWidget(this);
-  P1->setObjectName(QStringLiteral("P1"));
-  E = new TGBEdit(P1);
-  E->setObjectName(QStringLiteral("E"));
-  E->setTitle(QStringLiteral("Искать текст"));
-  E->setFont(controls);
-  SetTextColour(E, windowText);
-  E->setGeometry(4, -1, 253, 42);
-  B1 = new QPushButton(QStringLiteral("Найти"), P1);
-  B1->setObjectName(QStringLiteral("B1"));
-  B1->setGeometry(259, 4, 75, 22);
-  B1->setDefault(true);
-  B2 = new QPushButton(QStringLiteral("Отмена"), P1);
-  B2->setObjectName(QStringLiteral("B2"));
-  B2->setGeometry(259, 26, 75, 22);
-  B2->setAutoDefault(false);
-  for (QPushButton* b : {B1, B2}) {
+  ui.P1 = new QWidget(this);
+  ui.P1->setObjectName(QStringLiteral("P1"));
+  ui.E = new TGBEdit(ui.P1);
+  ui.E->setObjectName(QStringLiteral("E"));
+  ui.E->setTitle(QStringLiteral("Искать текст"));
+  ui.E->setFont(controls);
+  SetTextColour(ui.E, windowText);
+  ui.E->setGeometry(4, -1, 253, 42);
+  ui.B1 = new QPushButton(QStringLiteral("Найти"), ui.P1);
+  ui.B1->setObjectName(QStringLiteral("B1"));
+  ui.B1->setGeometry(259, 4, 75, 22);
+  ui.B1->setDefault(true);
+  ui.B2 = new QPushButton(QStringLiteral("Отмена"), ui.P1);
+  ui.B2->setObjectName(QStringLiteral("B2"));
+  ui.B2->setGeometry(259, 26, 75, 22);
+  ui.B2->setAutoDefault(false);
+  for (QPushButton* b : {ui.B1, ui.B2}) {
     b->setFont(controls);
     SetTextColour(b, LayoutTextColor(Qt::black));
   }
-  CB1 = new QCheckBox(QStringLiteral("С учётом регистра"), P1);
-  CB1->setObjectName(QStringLiteral("CB1"));
-  CB1->setFont(controls);
+  ui.CB1 = new QCheckBox(QStringLiteral("С учётом регистра"), ui.P1);
+  ui.CB1->setObjectName(QStringLiteral("CB1"));
+  ui.CB1->setFont(controls);
   // 137 pixels, or as wide as its caption needs in the desktop's font.
-  CB1->setGeometry(8, 48, std::max(137, CB1->sizeHint().width()), 17);
-  SetTextColour(CB1, windowText);
-  B3 = new QToolButton(P1);
-  B3->setObjectName(QStringLiteral("B3"));
-  B3->setText(QStringLiteral(">>"));
-  B3->setGeometry(CB1->geometry().right() + 9, 48, 57, 16);
-  B3->setAutoRaise(true);  // flat
-  B3->setCheckable(true);  // stays down after one click, comes up after the next
+  ui.CB1->setGeometry(8, 48, std::max(137, ui.CB1->sizeHint().width()), 17);
+  SetTextColour(ui.CB1, windowText);
+  ui.B3 = new QToolButton(ui.P1);
+  ui.B3->setObjectName(QStringLiteral("B3"));
+  ui.B3->setText(QStringLiteral(">>"));
+  ui.B3->setGeometry(ui.CB1->geometry().right() + 9, 48, 57, 16);
+  ui.B3->setAutoRaise(true);  // flat
+  ui.B3->setCheckable(true);  // stays down after one click, comes up after the next
   // Reachable by Tab (after the others), so the book range opens from the keyboard.
-  B3->setFocusPolicy(Qt::TabFocus);
+  ui.B3->setFocusPolicy(Qt::TabFocus);
 
-  P2 = new QWidget(this);
-  P2->setObjectName(QStringLiteral("P2"));
-  P2->setFixedHeight(kP2Height);
-  GB = new QGroupBox(QStringLiteral("Интервал поиска"), P2);
-  GB->setObjectName(QStringLiteral("GB"));
-  GB->setFont(controls);
-  SetTextColour(GB, LayoutTextColor(Qt::black));
-  auto* gbFill = new QVBoxLayout(P2);
+  ui.P2 = new QWidget(this);
+  ui.P2->setObjectName(QStringLiteral("P2"));
+  ui.P2->setFixedHeight(kP2Height);
+  ui.GB = new QGroupBox(QStringLiteral("Интервал поиска"), ui.P2);
+  ui.GB->setObjectName(QStringLiteral("GB"));
+  ui.GB->setFont(controls);
+  SetTextColour(ui.GB, LayoutTextColor(Qt::black));
+  auto* gbFill = new QVBoxLayout(ui.P2);
   gbFill->setContentsMargins(0, 0, 0, 0);
-  gbFill->addWidget(GB);
-  Ot_ = new QComboBox(GB);
-  Ot_->setObjectName(QStringLiteral("Ot_"));
-  Ot_->setGeometry(41, 12, 88, 21);
-  Ot_->setToolTip(QStringLiteral("От"));
-  Do_ = new QComboBox(GB);
-  Do_->setObjectName(QStringLiteral("Do_"));
-  Do_->setGeometry(184, 12, 89, 21);
-  Do_->setToolTip(QStringLiteral("До"));
-  P2->hide();
-  GB->hide();
+  gbFill->addWidget(ui.GB);
+  ui.Ot_ = new QComboBox(ui.GB);
+  ui.Ot_->setObjectName(QStringLiteral("Ot_"));
+  ui.Ot_->setGeometry(41, 12, 88, 21);
+  ui.Ot_->setToolTip(QStringLiteral("От"));
+  ui.Do_ = new QComboBox(ui.GB);
+  ui.Do_->setObjectName(QStringLiteral("Do_"));
+  ui.Do_->setGeometry(184, 12, 89, 21);
+  ui.Do_->setToolTip(QStringLiteral("До"));
+  ui.P2->hide();
+  ui.GB->hide();
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(P1, 1);
-  column->addWidget(P2);
+  column->addWidget(ui.P1, 1);
+  column->addWidget(ui.P2);
 
   // Tab order: CB1, E, B1, B2.
-  setTabOrder(CB1, E);
-  setTabOrder(E, B1);
-  setTabOrder(B1, B2);
-  setTabOrder(B2, B3);
+  setTabOrder(ui.CB1, ui.E);
+  setTabOrder(ui.E, ui.B1);
+  setTabOrder(ui.B1, ui.B2);
+  setTabOrder(ui.B2, ui.B3);
 
-  connect(B1, &QPushButton::clicked, this, &TFindForm::B1Click);
-  connect(B2, &QPushButton::clicked, this, &TFindForm::B2Click);
+  connect(ui.B1, &QPushButton::clicked, this, &TFindForm::B1Click);
+  connect(ui.B2, &QPushButton::clicked, this, &TFindForm::B2Click);
   // Pressed however (mouse, keys, a screen reader's toggle action), the
   // range folds out or in with the button's state.
-  connect(B3, &QToolButton::toggled, this, &TFindForm::B3Click);
-  connect(E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
+  connect(ui.B3, &QToolButton::toggled, this, &TFindForm::B3Click);
+  connect(ui.E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
 
   // Two more ways to search the Bible, offered in the field's own menu so
   // that the dialog keeps its layout.
-  AllForms = new QAction(QStringLiteral("Все формы слова"), this);
-  AllForms->setObjectName(QStringLiteral("AllForms"));
-  YoAsE = new QAction(QStringLiteral("Не различать е и ё"), this);
-  YoAsE->setObjectName(QStringLiteral("YoAsE"));
-  for (QAction* option : {AllForms, YoAsE}) {
+  ui.AllForms = new QAction(QStringLiteral("Все формы слова"), this);
+  ui.AllForms->setObjectName(QStringLiteral("AllForms"));
+  ui.YoAsE = new QAction(QStringLiteral("Не различать е и ё"), this);
+  ui.YoAsE->setObjectName(QStringLiteral("YoAsE"));
+  for (QAction* option : {ui.AllForms, ui.YoAsE}) {
     option->setCheckable(true);
     connect(option, &QAction::toggled, this, [this] {
-      state_.searchOptions.allForms = AllForms->isChecked();
-      state_.searchOptions.yoAsE = YoAsE->isChecked();
+      state_.searchOptions.allForms = ui.AllForms->isChecked();
+      state_.searchOptions.yoAsE = ui.YoAsE->isChecked();
     });
   }
-  E->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(E->Edit(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    QMenu* menu = E->Edit()->createStandardContextMenu();
+  ui.E->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui.E->Edit(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = ui.E->Edit()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    menu->addAction(AllForms);
-    menu->addAction(YoAsE);
-    menu->popup(E->Edit()->mapToGlobal(at));
+    menu->addAction(ui.AllForms);
+    menu->addAction(ui.YoAsE);
+    menu->popup(ui.E->Edit()->mapToGlobal(at));
   });
 }
 
@@ -193,7 +193,7 @@ void TFindForm::AttachWindows(TListForm* listForm, TTolkovForm* tolkovForm) {
   }
   if (listForm_ != nullptr) {
     connect(listForm_, &TListForm::suggestionChosen, this, [this](const QString& word) {
-      E->SetText(word);
+      ui.E->SetText(word);
       Find();
     });
   }
@@ -212,13 +212,13 @@ void TFindForm::showEvent(QShowEvent* event) {
 
 void TFindForm::FormShow() {
   KeyboardLayout::ActivateRussian();
-  B1->setText(Q(kFindCaption));
+  ui.B1->setText(Q(kFindCaption));
   activateWindow();
-  E->SetFocus();
+  ui.E->SetFocus();
   if (mainForm_.isVisible()) {
     const bool commentary = tolkovForm_ != nullptr && tolkovForm_->isVisible();
-    CB1->setChecked(commentary);
-    CB1->setEnabled(!commentary);
+    ui.CB1->setChecked(commentary);
+    ui.CB1->setEnabled(!commentary);
   }
 }
 
@@ -233,21 +233,21 @@ void TFindForm::SetWindowHeight(int windowHeight) {
 }
 
 void TFindForm::B3Click() {
-  if (B3->isChecked()) {
-    P2->show();
-    GB->show();
-    SetWindowHeight(P2->height() + kFoldedHeight);
-    B3->setText(QStringLiteral("<<"));
+  if (ui.B3->isChecked()) {
+    ui.P2->show();
+    ui.GB->show();
+    SetWindowHeight(ui.P2->height() + kFoldedHeight);
+    ui.B3->setText(QStringLiteral("<<"));
   } else {
-    P2->hide();
-    GB->hide();
+    ui.P2->hide();
+    ui.GB->hide();
     SetWindowHeight(kFoldedHeight);
-    B3->setText(QStringLiteral(">>"));
+    ui.B3->setText(QStringLiteral(">>"));
   }
 }
 
 void TFindForm::EMouseMove() {
-  E->SetFocus();
+  ui.E->SetFocus();
 }
 
 void TFindForm::B2Click() {
@@ -255,7 +255,7 @@ void TFindForm::B2Click() {
 }
 
 void TFindForm::B1Click() {
-  const std::string text = E->Text().toStdString();
+  const std::string text = ui.E->Text().toStdString();
   const bool commentaryShown =
       tolkovForm_ != nullptr && tolkovForm_->isVisible() && !tolkovForm_->isMinimized();
   switch (B1ClickCommand(text, mainForm_.isVisible(), commentaryShown)) {
@@ -272,8 +272,8 @@ void TFindForm::B1Click() {
 
 void TFindForm::Find() {
   if (listForm_ == nullptr) return;
-  const std::string text = E->Text().toStdString();
-  const FindRequest request{text, CB1->isChecked(), Ot_->currentIndex(), Do_->currentIndex()};
+  const std::string text = ui.E->Text().toStdString();
+  const FindRequest request{text, ui.CB1->isChecked(), ui.Ot_->currentIndex(), ui.Do_->currentIndex()};
   bool failed = false;
   listForm_->ShowSearch(
       [&] {
@@ -283,7 +283,7 @@ void TFindForm::Find() {
           failed = true;
         }
       },
-      E->Text());
+      ui.E->Text());
   if (failed || state_.found.Incomplete()) Dialogs::ShowInformation(this, Q(kSearchIncompleteMessage));
   listForm_->setWindowTitle(Q(state_.found.Caption()));
   std::vector<std::string> suggestions;
@@ -298,8 +298,8 @@ void TFindForm::Find() {
 }
 
 void TFindForm::FindPril() {
-  CommentaryPane* pane = tolkovForm_->TolR();
-  const QString searchText = E->Text();
+  CommentaryPane* pane = tolkovForm_->ui.TolR;
+  const QString searchText = ui.E->Text();
   const QTextCursor selection = pane->textCursor();
   const auto found =
       ormenta::FindPril(pane->toPlainText().toStdU16String(), searchText.toStdU16String(),
@@ -309,7 +309,7 @@ void TFindForm::FindPril() {
     return;
   }
   pane->SelectAndShow(*found, static_cast<int>(searchText.size()));
-  B1->setText(Q(kFindNextCaption));
+  ui.B1->setText(Q(kFindNextCaption));
 }
 
 }  // namespace ormenta

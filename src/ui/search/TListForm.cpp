@@ -58,59 +58,59 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
   setFixedSize(154, 348);  // a tool window's fixed border
   move(192, 107);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Panel1->setLineWidth(1);
-  LB = new QListView(Panel1);
-  LB->setObjectName(QStringLiteral("LB"));
-  LB->setUniformItemSizes(true);
-  LB->setItemDelegate(new LineDelegate(LB));
-  LB->setSelectionMode(QAbstractItemView::SingleSelection);
-  LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LB->setFrameStyle(QFrame::NoFrame);
-  QPalette palette = LB->palette();
+  ui.Panel1 = new QFrame(this);
+  ui.Panel1->setObjectName(QStringLiteral("Panel1"));
+  ui.Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui.Panel1->setLineWidth(1);
+  ui.LB = new QListView(ui.Panel1);
+  ui.LB->setObjectName(QStringLiteral("LB"));
+  ui.LB->setUniformItemSizes(true);
+  ui.LB->setItemDelegate(new LineDelegate(ui.LB));
+  ui.LB->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui.LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ui.LB->setFrameStyle(QFrame::NoFrame);
+  QPalette palette = ui.LB->palette();
   palette.setColor(QPalette::Base, ToQColor(kColor3DLight));
-  LB->setPalette(palette);
+  ui.LB->setPalette(palette);
   model_ = new FoundListModel(state_.found, this);
-  LB->setModel(model_);
+  ui.LB->setModel(model_);
 
-  Suggestions = new QLabel(Panel1);
-  Suggestions->setObjectName(QStringLiteral("Suggestions"));
-  Suggestions->setWordWrap(true);
-  Suggestions->setTextFormat(Qt::RichText);
-  Suggestions->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  Suggestions->setContentsMargins(3, 2, 3, 2);
-  Suggestions->hide();
-  connect(Suggestions, &QLabel::linkActivated, this,
+  ui.Suggestions = new QLabel(ui.Panel1);
+  ui.Suggestions->setObjectName(QStringLiteral("Suggestions"));
+  ui.Suggestions->setWordWrap(true);
+  ui.Suggestions->setTextFormat(Qt::RichText);
+  ui.Suggestions->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  ui.Suggestions->setContentsMargins(3, 2, 3, 2);
+  ui.Suggestions->hide();
+  connect(ui.Suggestions, &QLabel::linkActivated, this,
           [this](const QString& word) { emit suggestionChosen(word); });
 
-  ListMenu = new QMenu(this);
-  ListMenu->setObjectName(QStringLiteral("ListMenu"));
-  Distribution = ListMenu->addAction(QStringLiteral("Распределение по книгам"));
-  Distribution->setObjectName(QStringLiteral("Distribution"));
-  connect(Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
-  LB->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+  ui.ListMenu = new QMenu(this);
+  ui.ListMenu->setObjectName(QStringLiteral("ListMenu"));
+  ui.Distribution = ui.ListMenu->addAction(QStringLiteral("Распределение по книгам"));
+  ui.Distribution->setObjectName(QStringLiteral("Distribution"));
+  connect(ui.Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
+  ui.LB->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui.LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     ListMenuPopup();
-    ListMenu->popup(LB->viewport()->mapToGlobal(at));
+    ui.ListMenu->popup(ui.LB->viewport()->mapToGlobal(at));
   });
 
-  auto* inner = new QVBoxLayout(Panel1);
+  auto* inner = new QVBoxLayout(ui.Panel1);
   inner->setContentsMargins(1, 1, 1, 1);
   inner->setSpacing(0);
-  inner->addWidget(Suggestions);
-  inner->addWidget(LB, 1);
+  inner->addWidget(ui.Suggestions);
+  inner->addWidget(ui.LB, 1);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(Panel1);
+  outer->addWidget(ui.Panel1);
 
   // A line chosen with the keyboard opens at once; one chosen with the
   // mouse opens when the button comes up, as a click.
-  connect(LB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+  connect(ui.LB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) LBClick();
   });
-  LB->viewport()->installEventFilter(this);
+  ui.LB->viewport()->installEventFilter(this);
   FormCreate();
 }
 
@@ -134,9 +134,9 @@ bool TListForm::eventFilter(QObject* watched, QEvent* event) {
         },
         Qt::QueuedConnection);
   }
-  if (watched == LB->viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == ui.LB->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && LB->indexAt(mouse->position().toPoint()).isValid()) {
+    if (mouse->button() == Qt::LeftButton && ui.LB->indexAt(mouse->position().toPoint()).isValid()) {
       LBClick();
     }
   }
@@ -171,15 +171,15 @@ void TListForm::ShowSearch(const std::function<void()>& search, const QString& s
   model_->EndRefill();
   // Explicitly no current line: otherwise the view makes the first line
   // current when it gets the focus, which would open it unasked.
-  LB->setCurrentIndex(QModelIndex());
+  ui.LB->setCurrentIndex(QModelIndex());
   searchText_ = searchText;
   if (Chart != nullptr && Chart->isVisible()) UpdateChart();
 }
 
 void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
   if (words.empty()) {
-    Suggestions->hide();
-    Suggestions->clear();
+    ui.Suggestions->hide();
+    ui.Suggestions->clear();
     return;
   }
   QString html = QStringLiteral("Возможно, вы искали:");
@@ -187,12 +187,12 @@ void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
     const QString w = Q(word).toHtmlEscaped();
     html += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(w);
   }
-  Suggestions->setText(html);
-  Suggestions->show();
+  ui.Suggestions->setText(html);
+  ui.Suggestions->show();
 }
 
 void TListForm::ListMenuPopup() {
-  Distribution->setEnabled(state_.found.HasSearch());
+  ui.Distribution->setEnabled(state_.found.HasSearch());
 }
 
 void TListForm::DistributionClick() {
@@ -221,13 +221,13 @@ void TListForm::OpenLine(int row) {
   // click on the chart); then it is opened here.
   const QModelIndex index = model_->index(row);
   linesOpened_ = 0;
-  LB->setCurrentIndex(index);
-  LB->scrollTo(index);
+  ui.LB->setCurrentIndex(index);
+  ui.LB->scrollTo(index);
   if (linesOpened_ == 0) LBClick();
 }
 
 void TListForm::LBClick() {
-  const QModelIndex chosen = LB->currentIndex();
+  const QModelIndex chosen = ui.LB->currentIndex();
   if (!chosen.isValid() || chosen.row() >= state_.found.Count()) return;
   if (HighlightLength != 0) r_.UnmarkRange(HighlightPlace, HighlightPlace + HighlightLength);
   const int32_t p = state_.found.Place(chosen.row());
@@ -235,7 +235,7 @@ void TListForm::LBClick() {
   navigator_.ScrollToPlace(p, p + length);
   r_.MarkRange(p, p + length, kMarkColour);
   r_.setFocus();
-  LB->setFocus();
+  ui.LB->setFocus();
   HighlightPlace = p;
   HighlightLength = length;
   ++linesOpened_;

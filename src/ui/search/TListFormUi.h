@@ -1,0 +1,20 @@
+#pragma once
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListView;
+class QMenu;
+
+namespace ormenta {
+
+// The found-places window's widgets under the names the design gives them.
+struct TListFormUi {
+  QFrame* Panel1 = nullptr;         // the frame round the list
+  QListView* LB = nullptr;          // the found places, one line each
+  QLabel* Suggestions = nullptr;    // words offered when nothing was found
+  QMenu* ListMenu = nullptr;        // the list's context menu
+  QAction* Distribution = nullptr;  // "Распределение по книгам": the chart
+};
+
+}  // namespace ormenta
