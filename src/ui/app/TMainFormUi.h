@@ -61,7 +61,7 @@ struct TMainFormUi {
   QAction* Copy_ = nullptr;          // copy the selection (Ctrl+C)
   QAction* N11 = nullptr;            // "Копировать стих" (Ctrl+Alt+C)
   QAction* About = nullptr;          // "О программе"
-  QAction* TypeReference = nullptr;  // Ctrl+L: the field for a typed reference
+  QAction* TypeReference = nullptr;  // Ctrl+L, a window shortcut: the field for a typed reference
 
   // ---- menus built by feature classes ----
   QMenu* PopupMenu2 = nullptr;  // the bookmark tabs' menu (BookmarkTabs)

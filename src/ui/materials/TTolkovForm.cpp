@@ -38,40 +38,44 @@ QColor ReadableOn(const QColor& background) {
 
 TTolkovForm::TTolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TolkovForm"));
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
-
-  ui.Panel1 = new QFrame(this);
-  ui.Panel1->setObjectName(QStringLiteral("Panel1"));
-  ui.Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  ui.TolR = new CommentaryPane(ui.Panel1);
-  ui.TolR->setObjectName(QStringLiteral("TolR"));
-  auto* inner = new QVBoxLayout(ui.Panel1);
-  inner->setContentsMargins(1, 1, 1, 1);
-  inner->addWidget(ui.TolR);
-
-  ui.StatusBar1 = new QStatusBar(this);
-  ui.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  ui.StatusBar1->setSizeGripEnabled(true);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(ui.Panel1, 1);
-  layout->addWidget(ui.StatusBar1);
-
-  ui.PopupMenu1 = new QMenu(this);
-  ui.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  ui.N1 = ui.PopupMenu1->addAction(QStringLiteral("Найти текст"));
-  ui.N1->setObjectName(QStringLiteral("N1"));
+  ui.SetupUi(*this);
   connect(ui.N1, &QAction::triggered, this, &TTolkovForm::N1Click);
-  ui.TolR->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui.TolR, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ui.PopupMenu1->popup(ui.TolR->viewport()->mapToGlobal(at)); });
+}
 
-  resize(664, 415);
-  move(117, 111);
+void TTolkovFormUi::SetupUi(QWidget& form) {
+  QFont small = form.font();
+  small.setPointSize(8);
+  form.setFont(small);
+
+  Panel1 = new QFrame(&form);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  TolR = new CommentaryPane(Panel1);
+  TolR->setObjectName(QStringLiteral("TolR"));
+  auto* inner = new QVBoxLayout(Panel1);
+  inner->setContentsMargins(1, 1, 1, 1);
+  inner->addWidget(TolR);
+
+  StatusBar1 = new QStatusBar(&form);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(true);
+
+  auto* layout = new QVBoxLayout(&form);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1, 1);
+  layout->addWidget(StatusBar1);
+
+  PopupMenu1 = new QMenu(&form);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  N1 = PopupMenu1->addAction(QStringLiteral("Найти текст"));
+  N1->setObjectName(QStringLiteral("N1"));
+  TolR->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  form.resize(664, 415);
+  form.move(117, 111);
 }
 
 void TTolkovForm::N1Click() {

@@ -4,6 +4,7 @@ class QAction;
 class QFrame;
 class QMenu;
 class QStatusBar;
+class QWidget;
 
 namespace ormenta {
 
@@ -16,6 +17,9 @@ struct TTolkovFormUi {
   QStatusBar* StatusBar1 = nullptr;  // the status bar under it
   QMenu* PopupMenu1 = nullptr;       // the text's context menu
   QAction* N1 = nullptr;             // "Найти текст": the find dialog on this text
+
+  // Builds the widgets above and lays out form with them.
+  void SetupUi(QWidget& form);
 };
 
 }  // namespace ormenta

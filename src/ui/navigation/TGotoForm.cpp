@@ -49,15 +49,21 @@ TGotoForm::TGotoForm(Navigator& navigator, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       navigator_(navigator) {
   setObjectName(QStringLiteral("GotoForm"));
-  setWindowTitle(QStringLiteral("Перейти к ..."));
-  setModal(false);
-  setFont(SansPixels(11, false));
-  setFixedSize(355, 230);
-  move(244, 166);
+  ui.SetupUi(*this);
+  Connect();
+  FormCreate();
+}
 
-  auto* panel1 = new QFrame(this);
+void TGotoFormUi::SetupUi(QDialog& form) {
+  form.setWindowTitle(QStringLiteral("Перейти к ..."));
+  form.setModal(false);
+  form.setFont(SansPixels(11, false));
+  form.setFixedSize(355, 230);
+  form.move(244, 166);
+
+  auto* panel1 = new QFrame(&form);
   panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel1->setGeometry(rect());
+  panel1->setGeometry(form.rect());
   auto* panel2 = new QFrame(panel1);
   panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel2->setGeometry(panel1->rect().adjusted(1, 1, -1, -1));
@@ -69,19 +75,22 @@ TGotoForm::TGotoForm(Navigator& navigator, QWidget* parent)
   Heading(panel2, QStringLiteral("Книга") + QString(32, QLatin1Char(' ')), QRect(6, 4, 214, 24));
   Heading(panel2, QStringLiteral("Глава"), QRect(223, 4, 56, 24));
   Heading(panel2, QStringLiteral("Стих") + QString(3, QLatin1Char(' ')), QRect(284, 4, 60, 24));
-  ui.kniga = List(Framed(panel2, QRect(5, 30, 217, 160)), "kniga", QRect(1, 9, 208, 143));
-  ui.glava = List(Framed(panel2, QRect(222, 30, 61, 160)), "glava", QRect(2, 10, 52, 142));
-  ui.stih = List(Framed(panel2, QRect(283, 30, 63, 160)), "stih", QRect(2, 10, 53, 143));
+  kniga = List(Framed(panel2, QRect(5, 30, 217, 160)), "kniga", QRect(1, 9, 208, 143));
+  glava = List(Framed(panel2, QRect(222, 30, 61, 160)), "glava", QRect(2, 10, 52, 142));
+  stih = List(Framed(panel2, QRect(283, 30, 63, 160)), "stih", QRect(2, 10, 53, 143));
 
-  ui.GO = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
-  ui.GO->setObjectName(QStringLiteral("GO"));
-  ui.GO->setGeometry(7, 195, 99, 28);
-  ui.GO->setDefault(true);
-  ui.BitBtn2 =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), panel2);
-  ui.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  ui.BitBtn2->setGeometry(112, 195, 96, 28);
+  GO = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
+  GO->setObjectName(QStringLiteral("GO"));
+  GO->setGeometry(7, 195, 99, 28);
+  GO->setDefault(true);
+  BitBtn2 = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogCancelButton),
+                            QStringLiteral("Отмена"), panel2);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setGeometry(112, 195, 96, 28);
+}
 
+// Which handler each widget's events go to.
+void TGotoForm::Connect() {
   // A click resets the lists below even on the row already chosen, which
   // changes no row; the keyboard changes rows.
   connect(ui.kniga, &QListWidget::currentRowChanged, this, &TGotoForm::knigaClick);
@@ -93,8 +102,6 @@ TGotoForm::TGotoForm(Navigator& navigator, QWidget* parent)
   connect(ui.GO, &QPushButton::clicked, this, &TGotoForm::GOClick);
   connect(ui.BitBtn2, &QPushButton::clicked, this, &TGotoForm::BitBtn2Click);
   connect(this, &QDialog::rejected, this, &TGotoForm::BitBtn2Click);  // Esc
-
-  FormCreate();
 }
 
 void TGotoForm::Fill(QListWidget* list, int count) {

@@ -28,6 +28,8 @@ class TGotoForm : public QDialog {
   void BitBtn2Click();  // "Отмена": the dialog hides
 
  private:
+  // Which handler each widget's events go to.
+  void Connect();
   void FormCreate();
   static void Fill(QListWidget* list, int count);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class QDialog;
 class QListWidget;
 class QPushButton;
 
@@ -12,6 +13,9 @@ struct TGotoFormUi {
   QListWidget* stih = nullptr;     // the chosen chapter's verses
   QPushButton* GO = nullptr;       // "OK": goes to the place chosen
   QPushButton* BitBtn2 = nullptr;  // "Отмена": hides the dialog
+
+  // Builds the widgets above and lays out form with them.
+  void SetupUi(QDialog& form);
 };
 
 }  // namespace ormenta

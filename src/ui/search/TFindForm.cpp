@@ -56,90 +56,102 @@ TFindForm::TFindForm(ReaderState& state, QWidget& mainForm, QWidget* parent)
       mainForm_(mainForm) {
   setObjectName(QStringLiteral("FindForm"));
   setModal(false);
-  BuildLayout();
+  ui.SetupUi(*this);
+  Connect();
   FormCreate();
 }
 
 TFindForm::~TFindForm() = default;
 
-void TFindForm::BuildLayout() {
-  setWindowTitle(QStringLiteral("Поиск"));
-  setFont(SansPixels(11, true));
-  SetTextColour(this, LayoutTextColor(Qt::blue));
-  setFixedSize(338, kClientHeight);  // a tool window's fixed border
-  move(252, 363);
+void TFindFormUi::SetupUi(QDialog& form) {
+  form.setWindowTitle(QStringLiteral("Поиск"));
+  form.setFont(SansPixels(11, true));
+  SetTextColour(&form, LayoutTextColor(Qt::blue));
+  form.setFixedSize(338, kClientHeight);  // a tool window's fixed border
+  form.move(252, 363);
 
   const QFont controls = SansPixels(12, true);
   const QColor windowText = ToQColor(kColorWindowText);
 
-  ui.P1 = new QWidget(this);
-  ui.P1->setObjectName(QStringLiteral("P1"));
-  ui.E = new TGBEdit(ui.P1);
-  ui.E->setObjectName(QStringLiteral("E"));
-  ui.E->setTitle(QStringLiteral("Искать текст"));
-  ui.E->setFont(controls);
-  SetTextColour(ui.E, windowText);
-  ui.E->setGeometry(4, -1, 253, 42);
-  ui.B1 = new QPushButton(QStringLiteral("Найти"), ui.P1);
-  ui.B1->setObjectName(QStringLiteral("B1"));
-  ui.B1->setGeometry(259, 4, 75, 22);
-  ui.B1->setDefault(true);
-  ui.B2 = new QPushButton(QStringLiteral("Отмена"), ui.P1);
-  ui.B2->setObjectName(QStringLiteral("B2"));
-  ui.B2->setGeometry(259, 26, 75, 22);
-  ui.B2->setAutoDefault(false);
-  for (QPushButton* b : {ui.B1, ui.B2}) {
+  P1 = new QWidget(&form);
+  P1->setObjectName(QStringLiteral("P1"));
+  E = new TGBEdit(P1);
+  E->setObjectName(QStringLiteral("E"));
+  E->setTitle(QStringLiteral("Искать текст"));
+  E->setFont(controls);
+  SetTextColour(E, windowText);
+  E->setGeometry(4, -1, 253, 42);
+  B1 = new QPushButton(QStringLiteral("Найти"), P1);
+  B1->setObjectName(QStringLiteral("B1"));
+  B1->setGeometry(259, 4, 75, 22);
+  B1->setDefault(true);
+  B2 = new QPushButton(QStringLiteral("Отмена"), P1);
+  B2->setObjectName(QStringLiteral("B2"));
+  B2->setGeometry(259, 26, 75, 22);
+  B2->setAutoDefault(false);
+  for (QPushButton* b : {B1, B2}) {
     b->setFont(controls);
     SetTextColour(b, LayoutTextColor(Qt::black));
   }
-  ui.CB1 = new QCheckBox(QStringLiteral("С учётом регистра"), ui.P1);
-  ui.CB1->setObjectName(QStringLiteral("CB1"));
-  ui.CB1->setFont(controls);
+  CB1 = new QCheckBox(QStringLiteral("С учётом регистра"), P1);
+  CB1->setObjectName(QStringLiteral("CB1"));
+  CB1->setFont(controls);
   // 137 pixels, or as wide as its caption needs in the desktop's font.
-  ui.CB1->setGeometry(8, 48, std::max(137, ui.CB1->sizeHint().width()), 17);
-  SetTextColour(ui.CB1, windowText);
-  ui.B3 = new QToolButton(ui.P1);
-  ui.B3->setObjectName(QStringLiteral("B3"));
-  ui.B3->setText(QStringLiteral(">>"));
-  ui.B3->setGeometry(ui.CB1->geometry().right() + 9, 48, 57, 16);
-  ui.B3->setAutoRaise(true);  // flat
-  ui.B3->setCheckable(true);  // stays down after one click, comes up after the next
+  CB1->setGeometry(8, 48, std::max(137, CB1->sizeHint().width()), 17);
+  SetTextColour(CB1, windowText);
+  B3 = new QToolButton(P1);
+  B3->setObjectName(QStringLiteral("B3"));
+  B3->setText(QStringLiteral(">>"));
+  B3->setGeometry(CB1->geometry().right() + 9, 48, 57, 16);
+  B3->setAutoRaise(true);  // flat
+  B3->setCheckable(true);  // stays down after one click, comes up after the next
   // Reachable by Tab (after the others), so the book range opens from the keyboard.
-  ui.B3->setFocusPolicy(Qt::TabFocus);
+  B3->setFocusPolicy(Qt::TabFocus);
 
-  ui.P2 = new QWidget(this);
-  ui.P2->setObjectName(QStringLiteral("P2"));
-  ui.P2->setFixedHeight(kP2Height);
-  ui.GB = new QGroupBox(QStringLiteral("Интервал поиска"), ui.P2);
-  ui.GB->setObjectName(QStringLiteral("GB"));
-  ui.GB->setFont(controls);
-  SetTextColour(ui.GB, LayoutTextColor(Qt::black));
-  auto* gbFill = new QVBoxLayout(ui.P2);
+  P2 = new QWidget(&form);
+  P2->setObjectName(QStringLiteral("P2"));
+  P2->setFixedHeight(kP2Height);
+  GB = new QGroupBox(QStringLiteral("Интервал поиска"), P2);
+  GB->setObjectName(QStringLiteral("GB"));
+  GB->setFont(controls);
+  SetTextColour(GB, LayoutTextColor(Qt::black));
+  auto* gbFill = new QVBoxLayout(P2);
   gbFill->setContentsMargins(0, 0, 0, 0);
-  gbFill->addWidget(ui.GB);
-  ui.Ot_ = new QComboBox(ui.GB);
-  ui.Ot_->setObjectName(QStringLiteral("Ot_"));
-  ui.Ot_->setGeometry(41, 12, 88, 21);
-  ui.Ot_->setToolTip(QStringLiteral("От"));
-  ui.Do_ = new QComboBox(ui.GB);
-  ui.Do_->setObjectName(QStringLiteral("Do_"));
-  ui.Do_->setGeometry(184, 12, 89, 21);
-  ui.Do_->setToolTip(QStringLiteral("До"));
-  ui.P2->hide();
-  ui.GB->hide();
+  gbFill->addWidget(GB);
+  Ot_ = new QComboBox(GB);
+  Ot_->setObjectName(QStringLiteral("Ot_"));
+  Ot_->setGeometry(41, 12, 88, 21);
+  Ot_->setToolTip(QStringLiteral("От"));
+  Do_ = new QComboBox(GB);
+  Do_->setObjectName(QStringLiteral("Do_"));
+  Do_->setGeometry(184, 12, 89, 21);
+  Do_->setToolTip(QStringLiteral("До"));
+  P2->hide();
+  GB->hide();
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(&form);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(ui.P1, 1);
-  column->addWidget(ui.P2);
+  column->addWidget(P1, 1);
+  column->addWidget(P2);
 
   // Tab order: CB1, E, B1, B2.
-  setTabOrder(ui.CB1, ui.E);
-  setTabOrder(ui.E, ui.B1);
-  setTabOrder(ui.B1, ui.B2);
-  setTabOrder(ui.B2, ui.B3);
+  form.setTabOrder(CB1, E);
+  form.setTabOrder(E, B1);
+  form.setTabOrder(B1, B2);
+  form.setTabOrder(B2, B3);
 
+  // Two more ways to search the Bible, offered in the field's own menu so
+  // that the dialog keeps its layout.
+  AllForms = new QAction(QStringLiteral("Все формы слова"), &form);
+  AllForms->setObjectName(QStringLiteral("AllForms"));
+  YoAsE = new QAction(QStringLiteral("Не различать е и ё"), &form);
+  YoAsE->setObjectName(QStringLiteral("YoAsE"));
+  for (QAction* option : {AllForms, YoAsE}) option->setCheckable(true);
+}
+
+// Which handler each widget's events go to.
+void TFindForm::Connect() {
   connect(ui.B1, &QPushButton::clicked, this, &TFindForm::B1Click);
   connect(ui.B2, &QPushButton::clicked, this, &TFindForm::B2Click);
   // Pressed however (mouse, keys, a screen reader's toggle action), the
@@ -147,14 +159,7 @@ void TFindForm::BuildLayout() {
   connect(ui.B3, &QToolButton::toggled, this, &TFindForm::B3Click);
   connect(ui.E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
 
-  // Two more ways to search the Bible, offered in the field's own menu so
-  // that the dialog keeps its layout.
-  ui.AllForms = new QAction(QStringLiteral("Все формы слова"), this);
-  ui.AllForms->setObjectName(QStringLiteral("AllForms"));
-  ui.YoAsE = new QAction(QStringLiteral("Не различать е и ё"), this);
-  ui.YoAsE->setObjectName(QStringLiteral("YoAsE"));
   for (QAction* option : {ui.AllForms, ui.YoAsE}) {
-    option->setCheckable(true);
     connect(option, &QAction::toggled, this, [this] {
       state_.searchOptions.allForms = ui.AllForms->isChecked();
       state_.searchOptions.yoAsE = ui.YoAsE->isChecked();

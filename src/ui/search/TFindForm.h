@@ -50,7 +50,8 @@ class TFindForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildLayout();
+  // Which handler each widget's events go to.
+  void Connect();
   void FormCreate();
   void FormShow();
   // Appends the 77 book abbreviations to the list of that name (any case).

@@ -3,6 +3,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QPushButton;
 class QToolButton;
@@ -31,6 +32,9 @@ struct TFindFormUi {
   // ---- checkable items of the search field's context menu ----
   QAction* AllForms = nullptr;  // "Все формы слова": every form of the word
   QAction* YoAsE = nullptr;     // "Не различать е и ё"
+
+  // Builds the widgets above and lays out form with them.
+  void SetupUi(QDialog& form);
 };
 
 }  // namespace ormenta

@@ -53,65 +53,73 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
       r_(r),
       mainForm_(mainForm) {
   setObjectName(QStringLiteral("ListForm"));
-  setWindowTitle(QStringLiteral("Список найденных слов"));
-  setFont(SansPixels(11, false));
-  setFixedSize(154, 348);  // a tool window's fixed border
-  move(192, 107);
-
-  ui.Panel1 = new QFrame(this);
-  ui.Panel1->setObjectName(QStringLiteral("Panel1"));
-  ui.Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui.Panel1->setLineWidth(1);
-  ui.LB = new QListView(ui.Panel1);
-  ui.LB->setObjectName(QStringLiteral("LB"));
-  ui.LB->setUniformItemSizes(true);
-  ui.LB->setItemDelegate(new LineDelegate(ui.LB));
-  ui.LB->setSelectionMode(QAbstractItemView::SingleSelection);
-  ui.LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ui.LB->setFrameStyle(QFrame::NoFrame);
-  QPalette palette = ui.LB->palette();
-  palette.setColor(QPalette::Base, ToQColor(kColor3DLight));
-  ui.LB->setPalette(palette);
+  ui.SetupUi(*this);
   model_ = new FoundListModel(state_.found, this);
   ui.LB->setModel(model_);
+  Connect();
+  ui.LB->viewport()->installEventFilter(this);
+  FormCreate();
+}
 
-  ui.Suggestions = new QLabel(ui.Panel1);
-  ui.Suggestions->setObjectName(QStringLiteral("Suggestions"));
-  ui.Suggestions->setWordWrap(true);
-  ui.Suggestions->setTextFormat(Qt::RichText);
-  ui.Suggestions->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  ui.Suggestions->setContentsMargins(3, 2, 3, 2);
-  ui.Suggestions->hide();
+void TListFormUi::SetupUi(QWidget& form) {
+  form.setWindowTitle(QStringLiteral("Список найденных слов"));
+  form.setFont(SansPixels(11, false));
+  form.setFixedSize(154, 348);  // a tool window's fixed border
+  form.move(192, 107);
+
+  Panel1 = new QFrame(&form);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Panel1->setLineWidth(1);
+  LB = new QListView(Panel1);
+  LB->setObjectName(QStringLiteral("LB"));
+  LB->setUniformItemSizes(true);
+  LB->setItemDelegate(new LineDelegate(LB));
+  LB->setSelectionMode(QAbstractItemView::SingleSelection);
+  LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LB->setFrameStyle(QFrame::NoFrame);
+  QPalette palette = LB->palette();
+  palette.setColor(QPalette::Base, ToQColor(kColor3DLight));
+  LB->setPalette(palette);
+
+  Suggestions = new QLabel(Panel1);
+  Suggestions->setObjectName(QStringLiteral("Suggestions"));
+  Suggestions->setWordWrap(true);
+  Suggestions->setTextFormat(Qt::RichText);
+  Suggestions->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  Suggestions->setContentsMargins(3, 2, 3, 2);
+  Suggestions->hide();
+
+  ListMenu = new QMenu(&form);
+  ListMenu->setObjectName(QStringLiteral("ListMenu"));
+  Distribution = ListMenu->addAction(QStringLiteral("Распределение по книгам"));
+  Distribution->setObjectName(QStringLiteral("Distribution"));
+  LB->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  auto* inner = new QVBoxLayout(Panel1);
+  inner->setContentsMargins(1, 1, 1, 1);
+  inner->setSpacing(0);
+  inner->addWidget(Suggestions);
+  inner->addWidget(LB, 1);
+  auto* outer = new QVBoxLayout(&form);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(Panel1);
+}
+
+// Which handler each widget's events go to.
+void TListForm::Connect() {
   connect(ui.Suggestions, &QLabel::linkActivated, this,
           [this](const QString& word) { emit suggestionChosen(word); });
-
-  ui.ListMenu = new QMenu(this);
-  ui.ListMenu->setObjectName(QStringLiteral("ListMenu"));
-  ui.Distribution = ui.ListMenu->addAction(QStringLiteral("Распределение по книгам"));
-  ui.Distribution->setObjectName(QStringLiteral("Distribution"));
   connect(ui.Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
-  ui.LB->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui.LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     ListMenuPopup();
     ui.ListMenu->popup(ui.LB->viewport()->mapToGlobal(at));
   });
-
-  auto* inner = new QVBoxLayout(ui.Panel1);
-  inner->setContentsMargins(1, 1, 1, 1);
-  inner->setSpacing(0);
-  inner->addWidget(ui.Suggestions);
-  inner->addWidget(ui.LB, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(ui.Panel1);
-
   // A line chosen with the keyboard opens at once; one chosen with the
   // mouse opens when the button comes up, as a click.
   connect(ui.LB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) LBClick();
   });
-  ui.LB->viewport()->installEventFilter(this);
-  FormCreate();
 }
 
 TListForm::~TListForm() = default;

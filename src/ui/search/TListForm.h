@@ -69,6 +69,8 @@ class TListForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Which handler each widget's events go to.
+  void Connect();
   void FormCreate();
   void FormShow();
   void UpdateChart();

@@ -5,6 +5,7 @@ class QFrame;
 class QLabel;
 class QListView;
 class QMenu;
+class QWidget;
 
 namespace ormenta {
 
@@ -15,6 +16,10 @@ struct TListFormUi {
   QLabel* Suggestions = nullptr;    // words offered when nothing was found
   QMenu* ListMenu = nullptr;        // the list's context menu
   QAction* Distribution = nullptr;  // "Распределение по книгам": the chart
+
+  // Builds the widgets above, the list without its model, and lays out
+  // form with them.
+  void SetupUi(QWidget& form);
 };
 
 }  // namespace ormenta
