@@ -15,7 +15,7 @@ inline double B1ClickToListShownMillis(int runs, TFindForm& find, TListForm& lis
       runs, [&] { list.hide(), QCoreApplication::processEvents(); },
       [&] {
         find.B1Click();
-        list.LB->viewport()->repaint();
+        list.ui.LB->viewport()->repaint();
       });
 }
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   const BibleText& text = state.text;
-  const RichPaneLines lines(*form.r);
+  const RichPaneLines lines(*form.ui.r);
 
   const struct {
     const char* name;
@@ -63,12 +63,12 @@ int main(int argc, char** argv) {
     bool flip = false;
     const auto step = [&] {
       flip = !flip;
-      form.r->SetSelection(flip ? a : b, flip ? a : b);
+      form.ui.r->SetSelection(flip ? a : b, flip ? a : b);
     };
     const double off = MedianMicros(runs, step, [&] { form.ShowPlace(); });
-    form.ParalBut->click();
+    form.ui.ParalBut->click();
     const double on = MedianMicros(runs, step, [&] { form.ShowPlace(); });
-    form.ParalBut->click();
+    form.ui.ParalBut->click();
     std::printf("%-40s median %8.1f us\n", "ShowPlace, parallel list off", off);
     std::printf("%-40s median %8.1f us  (goal within 2x of off, ratio %.2f)\n", "ShowPlace, parallel list on",
                 on, on / off);

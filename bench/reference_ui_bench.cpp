@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   main.resize(1280, 800);
   main.show();
   TFindForm find(state, main);
-  TListForm list(state, main, *main.r, main);
+  TListForm list(state, main, *main.ui.r, main);
   find.AttachWindows(&list, nullptr);
   Dialogs::TestAnswers answers;
   state.wordIndex.Get(state.text);
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   std::printf("%-44s median %7.3f ms  (goal 1 ms, ratio %.2f)\n", "reference parsed and jumped", jump, jump);
   const double painted = MedianMillis(runs, typeNext, [&] {
     field.Go();
-    main.r->viewport()->repaint();
+    main.ui.r->viewport()->repaint();
   });
   std::printf("%-44s median %7.3f ms\n", "  and the pane repainted", painted);
 
@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
       {"B1Click nothing found, «Вифлием» offered", "Вифлием", false, 30},
   };
   for (const auto& s : searches) {
-    find.E->SetText(QString::fromUtf8(s.text));
-    find.AllForms->setChecked(s.allForms);
+    find.ui.E->SetText(QString::fromUtf8(s.text));
+    find.ui.AllForms->setChecked(s.allForms);
     const double ms = bench::B1ClickToListShownMillis(runs, find, list);
     std::printf("%-44s %6d lines  median %7.2f ms  (goal %3.0f ms, ratio %.2f)\n", s.label,
-                list.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
+                list.ui.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
   }
   return 0;
 }

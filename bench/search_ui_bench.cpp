@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   main.resize(1280, 800);
   main.show();
   TFindForm find(state, main);
-  TListForm list(state, main, *main.r, main);
+  TListForm list(state, main, *main.ui.r, main);
   find.AttachWindows(&list, nullptr);
   Dialogs::TestAnswers answers;  // the message of a full table is not waited for
   find.ShowDialog();
@@ -55,24 +55,24 @@ int main(int argc, char** argv) {
       {"B1Click to list shown, \"и \" (32,737 lines)", "и ", false, 150},
   };
   for (const auto& s : searches) {
-    find.E->SetText(QString::fromUtf8(s.text));
-    find.CB1->setChecked(s.matchCase);
+    find.ui.E->SetText(QString::fromUtf8(s.text));
+    find.ui.CB1->setChecked(s.matchCase);
     const double ms = bench::B1ClickToListShownMillis(runs, find, list);
     std::printf("%-44s %6d lines  median %7.2f ms  (goal %3.0f ms, ratio %.2f)\n", s.label,
-                list.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
+                list.ui.LB->model()->rowCount(), ms, s.goalMs, ms / s.goalMs);
   }
 
-  find.E->SetText(QStringLiteral("Бог"));
-  find.CB1->setChecked(true);
+  find.ui.E->SetText(QStringLiteral("Бог"));
+  find.ui.CB1->setChecked(true);
   find.B1Click();
   QCoreApplication::processEvents();
   int row = 0;
-  const int rows = list.LB->model()->rowCount();
+  const int rows = list.ui.LB->model()->rowCount();
   const double open = MedianMillis(
       runs, [&] { row = (row + 397) % rows; },
       [&] {
-        list.LB->setCurrentIndex(list.LB->model()->index(row, 0));
-        main.r->viewport()->repaint();
+        list.ui.LB->setCurrentIndex(list.ui.LB->model()->index(row, 0));
+        main.ui.r->viewport()->repaint();
       });
   std::printf("%-44s median %7.2f ms  (goal 5 ms, ratio %.2f)\n", "LBClick to pane repainted", open,
               open / 5.0);
@@ -82,18 +82,18 @@ int main(int argc, char** argv) {
         const int32_t p = state.search.Result().FoundPlaces[static_cast<std::size_t>(row)];
         main.ScrollToPlace(p, p + 3);
         main.ShowPlace();
-        main.r->viewport()->repaint();
+        main.ui.r->viewport()->repaint();
       });
   std::printf("%-44s median %7.2f ms\n", "  of which scroll, place and repaint", moveOnly);
   const double paintOnly = MedianMillis(
-      runs, [] {}, [&] { main.r->viewport()->repaint(); });
+      runs, [] {}, [&] { main.ui.r->viewport()->repaint(); });
   std::printf("%-44s median %7.2f ms\n", "  of which the repaint of the pane", paintOnly);
   const double markOnly = MedianMillis(
       runs, [&] { row = (row + 397) % rows; },
       [&] {
         const int32_t p = state.search.Result().FoundPlaces[static_cast<std::size_t>(row)];
-        main.r->MarkRange(p, p + 3, Qt::red);
-        main.r->UnmarkRange(p, p + 3);
+        main.ui.r->MarkRange(p, p + 3, Qt::red);
+        main.ui.r->UnmarkRange(p, p + 3);
       });
   std::printf("%-44s median %7.2f ms\n", "  of which mark and unmark", markOnly);
   return 0;

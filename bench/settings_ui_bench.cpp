@@ -53,14 +53,14 @@ int main(int argc, char** argv) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QTest::qWait(50);
-  std::printf("text of %d characters, %d lines in the pane\n", form.r->TextLength(),
-              form.r->document()->blockCount());
+  std::printf("text of %d characters, %d lines in the pane\n", form.ui.r->TextLength(),
+              form.ui.r->document()->blockCount());
 
   // Sizes 10 and 11 in turn, as a choice in the size box makes them.
   const auto chooseSize = [&](int i) {
     const int item = 2 + i % 2;
-    form.FontSize->setCurrentIndex(item);
-    emit form.FontSize->activated(item);
+    form.ui.FontSize->setCurrentIndex(item);
+    emit form.ui.FontSize->activated(item);
   };
   Report("FontSizeChange", MedianMillis(runs, chooseSize), 30);
   Report("FontSizeChange and the repaint",
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
          30);
 
   Dialogs::TestAnswers answers;
-  QAction* n10 = form.PopupMenu4->actions().at(1);
+  QAction* n10 = form.ui.PopupMenu4->actions().at(1);
   const auto chooseColour = [&](int i) {
     answers.QueueColor(i % 2 ? QColor(128, 0, 0) : QColor(0, 0, 128));
     n10->trigger();

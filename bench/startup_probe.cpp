@@ -38,6 +38,6 @@ class FirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   return ormenta::RunReader(argc, argv, [](ormenta::TMainForm& form) {
-    form.r->viewport()->installEventFilter(new FirstPaint(&form));
+    form.ui.r->viewport()->installEventFilter(new FirstPaint(&form));
   });
 }

@@ -27,13 +27,13 @@ void WriteGeometry(const TMainForm& form, const QString& path) {
     const QPoint at = widget->mapToGlobal(rect.topLeft());
     out << name << ' ' << at.x() << ' ' << at.y() << ' ' << rect.width() << ' ' << rect.height() << '\n';
   };
-  put(QStringLiteral("pane"), form.r->viewport(), form.r->viewport()->rect());
-  put(QStringLiteral("size"), form.FontSize, form.FontSize->rect());
-  put(QStringLiteral("settings"), form.ToolButton13, form.ToolButton13->rect());
-  put(QStringLiteral("bookmarks"), form.ToolButton6, form.ToolButton6->rect());
-  if (form.Zakl->isVisible()) {
-    for (int i = 0; i < form.Zakl->Count(); ++i)
-      put(QStringLiteral("tab%1").arg(i), form.Zakl, form.Zakl->TabRect(i));
+  put(QStringLiteral("pane"), form.ui.r->viewport(), form.ui.r->viewport()->rect());
+  put(QStringLiteral("size"), form.ui.FontSize, form.ui.FontSize->rect());
+  put(QStringLiteral("settings"), form.ui.ToolButton13, form.ui.ToolButton13->rect());
+  put(QStringLiteral("bookmarks"), form.ui.ToolButton6, form.ui.ToolButton6->rect());
+  if (form.ui.Zakl->isVisible()) {
+    for (int i = 0; i < form.ui.Zakl->Count(); ++i)
+      put(QStringLiteral("tab%1").arg(i), form.ui.Zakl, form.ui.Zakl->TabRect(i));
   }
   file.close();
   QFile::remove(path);

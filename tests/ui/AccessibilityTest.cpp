@@ -94,7 +94,7 @@ class AccessibilityTest : public QObject {
     state_ = std::make_unique<ReaderState>();
     main_ = std::make_unique<TMainForm>(*state_, nullptr);
     find_ = std::make_unique<TFindForm>(*state_, *main_);
-    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->r, *main_);
+    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->ui.r, *main_);
     goto_ = std::make_unique<TGotoForm>(*main_);
     tolkov_ = std::make_unique<TTolkovForm>();
     find_->AttachWindows(list_.get(), tolkov_.get());
@@ -118,7 +118,7 @@ class AccessibilityTest : public QObject {
       QVERIFY2(!controls.isEmpty(), qPrintable(window->objectName()));
       for (QWidget* w : controls) {
         QVERIFY2(!Text(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(Describe(*w)));
-        if (qobject_cast<QToolButton*>(w) != nullptr && w->parentWidget() == main_->ToolBar1) {
+        if (qobject_cast<QToolButton*>(w) != nullptr && w->parentWidget() == main_->ui.ToolBar1) {
           QVERIFY2(!Text(w, QAccessible::Description).isEmpty(), qPrintable(Describe(*w)));
         }
       }
@@ -160,31 +160,31 @@ class AccessibilityTest : public QObject {
     const QStringList roles = {QStringLiteral("Книга"), QStringLiteral("Глава"), QStringLiteral("Стих"),
                                QStringLiteral("Примечание")};
     for (int i = 0; i < 4; ++i) {
-      QLabel* panel = main_->SB[i];
+      QLabel* panel = main_->ui.SB[i];
       const QString shown = panel->text().simplified();
       QCOMPARE(Text(panel, QAccessible::Name), shown.isEmpty() ? roles[i] : shown);
       QCOMPARE(Text(panel, QAccessible::Description), roles[i]);
       QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::StaticText);
     }
-    QCOMPARE(Text(main_->SB[0], QAccessible::Name), QStringLiteral("Исх."));
-    QCOMPARE(Text(main_->SB[1], QAccessible::Name), QStringLiteral("Гл.3"));
-    QCOMPARE(Text(main_->SB[2], QAccessible::Name), QStringLiteral("Ст.5"));
-    QCOMPARE(Text(main_->SB[3], QAccessible::Name), QStringLiteral("Примечание"));
+    QCOMPARE(Text(main_->ui.SB[0], QAccessible::Name), QStringLiteral("Исх."));
+    QCOMPARE(Text(main_->ui.SB[1], QAccessible::Name), QStringLiteral("Гл.3"));
+    QCOMPARE(Text(main_->ui.SB[2], QAccessible::Name), QStringLiteral("Ст.5"));
+    QCOMPARE(Text(main_->ui.SB[3], QAccessible::Name), QStringLiteral("Примечание"));
   }
 
   // The panes expose their text, so that a screen reader can read it and
   // follow the caret.
   void panesExposeTheirText() {
     for (QWidget* pane :
-         {static_cast<QWidget*>(main_->r), tolkov_->findChild<QWidget*>(QStringLiteral("TolR"))}) {
+         {static_cast<QWidget*>(main_->ui.r), tolkov_->findChild<QWidget*>(QStringLiteral("TolR"))}) {
       QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pane);
       QVERIFY(iface != nullptr);
       QVERIFY2(iface->textInterface() != nullptr, qPrintable(pane->objectName()));
     }
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(main_->r)->textInterface();
-    QCOMPARE(text->characterCount(), main_->r->document()->characterCount() - 1);
-    QCOMPARE(text->cursorPosition(), main_->r->textCursor().position());
-    QVERIFY(QAccessible::queryAccessibleInterface(main_->r)->state().readOnly);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(main_->ui.r)->textInterface();
+    QCOMPARE(text->characterCount(), main_->ui.r->document()->characterCount() - 1);
+    QCOMPARE(text->cursorPosition(), main_->ui.r->textCursor().position());
+    QVERIFY(QAccessible::queryAccessibleInterface(main_->ui.r)->state().readOnly);
   }
 
   // Shift+F10 and the Menu key (which the platform turns into a keyboard
@@ -316,8 +316,8 @@ class AccessibilityTest : public QObject {
   // takes the focus moves the focus there; Qt's item views and combo boxes
   // had none.
   void everyFocusableControlTakesTheFocusThroughItsAction() {
-    main_->ParalBut->click();  // the parallel list among them
-    QVERIFY(main_->Prl->isVisible());
+    main_->ui.ParalBut->click();  // the parallel list among them
+    QVERIFY(main_->ui.Prl->isVisible());
     auto* fold = find_->findChild<QToolButton*>(QStringLiteral("B3"));
     if (!fold->isChecked()) fold->click();  // and the find dialog's range lists
     QStringList reached;
@@ -345,7 +345,7 @@ class AccessibilityTest : public QObject {
     for (const char* name : {"T", "Prl", "LB", "FontSize", "r", "Edit", "Ot_", "kniga", "TolR"}) {
       QVERIFY2(reached.contains(QLatin1String(name)), name);
     }
-    main_->ParalBut->click();
+    main_->ui.ParalBut->click();
   }
 
   // The focus action brings the control's window to the front when another
@@ -363,7 +363,7 @@ class AccessibilityTest : public QObject {
     Actions(lb)->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lb));
     QVERIFY(list_->isActiveWindow());
-    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(main_->T);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(main_->ui.T);
     QVERIFY(tree->childCount() > 0);
     QCOMPARE(tree->child(0)->parent(), tree);
     QVERIFY(tree->tableInterface() != nullptr);
@@ -384,7 +384,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
     f.JumpToPlace(ChapterTarget(1, 1, 3));  // a verse with parallels
-    QToolButton* button = f.ParalBut;
+    QToolButton* button = f.ui.ParalBut;
     const auto press = [&] {
       if (way == QLatin1String("mouse")) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -404,10 +404,10 @@ class AccessibilityTest : public QObject {
     for (bool on : {true, false, true}) {
       press();
       QCOMPARE(button->isChecked(), on);
-      QTRY_COMPARE(f.Prl->isVisible(), on);
+      QTRY_COMPARE(f.ui.Prl->isVisible(), on);
       QCOMPARE(QAccessible::queryAccessibleInterface(button)->state().checked, on);
       // Switched on, the list holds the places of the verse at the caret.
-      if (on) QVERIFY(f.Prl->count() > 0);
+      if (on) QVERIFY(f.ui.Prl->count() > 0);
     }
     w.Close();
     QCOMPARE(w.Read("Settings.dat").at(5), '\x01');

@@ -50,17 +50,17 @@ class AppearanceTest : public QObject {
     bool paneHidden = false;
     QString notice;
     QTimer::singleShot(0, f_, [&] {
-      paneHidden = f_->r->isHidden();
-      notice = f_->SB[3]->text();
+      paneHidden = f_->ui.r->isHidden();
+      notice = f_->ui.SB[3]->text();
     });
-    f_->FontSize->setFocus();
-    QTest::keyClick(f_->FontSize, Qt::Key_Down);  // "9" to "10"
+    f_->ui.FontSize->setFocus();
+    QTest::keyClick(f_->ui.FontSize, Qt::Key_Down);  // "9" to "10"
     QVERIFY(paneHidden);
     QCOMPARE(notice, QStringLiteral("Идет форматирование текста"));
-    QCOMPARE(f_->FontSize->currentText(), QStringLiteral("10"));
-    QCOMPARE(f_->r->font().pointSize(), 10);
-    QVERIFY(f_->r->isVisible());
-    QCOMPARE(f_->SB[3]->text(), QString());
+    QCOMPARE(f_->ui.FontSize->currentText(), QStringLiteral("10"));
+    QCOMPARE(f_->ui.r->font().pointSize(), 10);
+    QVERIFY(f_->ui.r->isVisible());
+    QCOMPARE(f_->ui.SB[3]->text(), QString());
   }
 
   // A new size or text colour leaves the reader where he was: the caret and
@@ -79,52 +79,54 @@ class AppearanceTest : public QObject {
     QFETCH(bool, selected);
     const int32_t verse = VerseLine(51, 6, 9);  // Мф. 6:9
     f_->ScrollToPlace(verse, verse);
-    if (selected) f_->r->SetSelection(verse + 30, verse + 4);  // from the right, the caret at its start
+    if (selected) f_->ui.r->SetSelection(verse + 30, verse + 4);  // from the right, the caret at its start
     f_->ShowPlace();
-    const QStringList place = {f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text(), f_->windowTitle()};
+    const QStringList place = {f_->ui.SB[0]->text(), f_->ui.SB[1]->text(), f_->ui.SB[2]->text(),
+                               f_->windowTitle()};
     QCOMPARE(place.mid(0, 3),
              QStringList({QStringLiteral("Мф."), QStringLiteral("Гл.6  "), QStringLiteral("Ст.9")}));
-    const QTextCursor before = f_->r->textCursor();
-    QCOMPARE(f_->r->TopLineStart(), verse);
+    const QTextCursor before = f_->ui.r->textCursor();
+    QCOMPARE(f_->ui.r->TopLineStart(), verse);
 
     Dialogs::TestAnswers answers;
     switch (change) {
       case 0:
       case 1: {
-        const int item = f_->FontSize->findText(change == 0 ? QStringLiteral("14") : QStringLiteral("8"));
-        f_->FontSize->setCurrentIndex(item);
-        emit f_->FontSize->activated(item);
-        QCOMPARE(f_->r->font().pointSize(), change == 0 ? 14 : 8);
+        const int item = f_->ui.FontSize->findText(change == 0 ? QStringLiteral("14") : QStringLiteral("8"));
+        f_->ui.FontSize->setCurrentIndex(item);
+        emit f_->ui.FontSize->activated(item);
+        QCOMPARE(f_->ui.r->font().pointSize(), change == 0 ? 14 : 8);
         break;
       }
       default:
         answers.QueueColor(QColor(0, 90, 0));
-        f_->PopupMenu4->actions().at(1)->trigger();
-        QCOMPARE(f_->r->TextColor(), QColor(0, 90, 0));
+        f_->ui.PopupMenu4->actions().at(1)->trigger();
+        QCOMPARE(f_->ui.r->TextColor(), QColor(0, 90, 0));
         break;
     }
-    QCOMPARE(f_->r->textCursor().anchor(), before.anchor());
-    QCOMPARE(f_->r->textCursor().position(), before.position());
-    QTRY_COMPARE(f_->r->TopLineStart(), verse);
+    QCOMPARE(f_->ui.r->textCursor().anchor(), before.anchor());
+    QCOMPARE(f_->ui.r->textCursor().position(), before.position());
+    QTRY_COMPARE(f_->ui.r->TopLineStart(), verse);
     f_->ShowPlace();  // as the next caret move does: the same place
-    QCOMPARE(QStringList({f_->SB[0]->text(), f_->SB[1]->text(), f_->SB[2]->text(), f_->windowTitle()}),
-             place);
+    QCOMPARE(
+        QStringList({f_->ui.SB[0]->text(), f_->ui.SB[1]->text(), f_->ui.SB[2]->text(), f_->windowTitle()}),
+        place);
   }
 
   // The search mark goes when the text colour of the whole pane changes.
   void aNewTextColourTakesTheSearchMarkOff() {
     const int32_t p = VerseLine(54, 3, 16) + 12;
     f_->ScrollToPlace(p, p);
-    f_->r->MarkRange(p, p + 5, QColor(255, 0, 0));
+    f_->ui.r->MarkRange(p, p + 5, QColor(255, 0, 0));
     const auto lookAt = [&](int32_t pos) {
-      QTextCursor at(f_->r->document());
-      at.setPosition(f_->r->DocumentPosition(pos) + 1);
+      QTextCursor at(f_->ui.r->document());
+      at.setPosition(f_->ui.r->DocumentPosition(pos) + 1);
       return at.charFormat();
     };
     QVERIFY(lookAt(p).fontUnderline());
     Dialogs::TestAnswers answers;
     answers.QueueColor(QColor(0, 0, 120));
-    f_->PopupMenu4->actions().at(1)->trigger();
+    f_->ui.PopupMenu4->actions().at(1)->trigger();
     QVERIFY(!lookAt(p).fontUnderline());
     QVERIFY(!lookAt(p).hasProperty(QTextFormat::ForegroundBrush));
     QCOMPARE(lookAt(p + 10).fontUnderline(), false);
@@ -152,34 +154,34 @@ class AppearanceTest : public QObject {
          }},
     };
     for (const Case& c : cases) {
-      f_->FontSize->setFocus();
-      c.act(f_->FontSize);
-      QVERIFY2(f_->FontSize->currentText() == QStringLiteral("9"), c.what);
-      QVERIFY2(f_->r->font().pointSize() == 9, c.what);
+      f_->ui.FontSize->setFocus();
+      c.act(f_->ui.FontSize);
+      QVERIFY2(f_->ui.FontSize->currentText() == QStringLiteral("9"), c.what);
+      QVERIFY2(f_->ui.r->font().pointSize() == 9, c.what);
     }
   }
 
   void backgroundColour() {
     Dialogs::TestAnswers answers;
     answers.QueueColorCancel();
-    f_->PopupMenu4->actions().at(0)->trigger();  // cancelled: nothing changes
-    QCOMPARE(Role(f_->r, QPalette::Base), ToQColor(0x80000016));
+    f_->ui.PopupMenu4->actions().at(0)->trigger();  // cancelled: nothing changes
+    QCOMPARE(Role(f_->ui.r, QPalette::Base), ToQColor(0x80000016));
     answers.QueueColor(QColor(10, 20, 30));
-    f_->Prl->hide();
-    f_->PopupMenu4->actions().at(0)->trigger();
-    for (QWidget* w :
-         {static_cast<QWidget*>(f_->r), static_cast<QWidget*>(f_->T), static_cast<QWidget*>(f_->Prl)})
+    f_->ui.Prl->hide();
+    f_->ui.PopupMenu4->actions().at(0)->trigger();
+    for (QWidget* w : {static_cast<QWidget*>(f_->ui.r), static_cast<QWidget*>(f_->ui.T),
+                       static_cast<QWidget*>(f_->ui.Prl)})
       QCOMPARE(Role(w, QPalette::Base), QColor(10, 20, 30));
-    QCOMPARE(f_->r->BackgroundColor(), QColor(10, 20, 30));
+    QCOMPARE(f_->ui.r->BackgroundColor(), QColor(10, 20, 30));
     // The dialog opens with black the first time, then with the colour last chosen.
     QCOMPARE(answers.shown().at(0).initial, QColor(Qt::black));
     QCOMPARE(answers.shown().at(1).initial, QColor(Qt::black));
     answers.QueueColorCancel();
-    f_->PopupMenu4->actions().at(1)->trigger();
+    f_->ui.PopupMenu4->actions().at(1)->trigger();
     QCOMPARE(answers.shown().at(2).initial, QColor(10, 20, 30));
     // The list shown later shows the colour.
-    f_->ParalBut->click();
-    QCOMPARE(Role(f_->Prl, QPalette::Base), QColor(10, 20, 30));
+    f_->ui.ParalBut->click();
+    QCOMPARE(Role(f_->ui.Prl, QPalette::Base), QColor(10, 20, 30));
     window_->Close();
     QCOMPARE(window_->Read("Settings.dat").substr(0, 4), std::string("\x0A\x14\x1E\x00", 4));
   }
@@ -189,23 +191,23 @@ class AppearanceTest : public QObject {
     f_->ScrollToPlace(p, p + 10);
     Dialogs::TestAnswers answers;
     answers.QueueColorCancel();
-    f_->T->setFocus();
-    f_->PopupMenu4->actions().at(1)->trigger();
+    f_->ui.T->setFocus();
+    f_->ui.PopupMenu4->actions().at(1)->trigger();
     // Cancelled: the pane took the focus first, nothing else changed.
-    QVERIFY(f_->r->hasFocus());
-    QCOMPARE(f_->r->SelEnd(), p + 10);
-    QCOMPARE(f_->r->TextColor(), ToQColor(0x80000008));
+    QVERIFY(f_->ui.r->hasFocus());
+    QCOMPARE(f_->ui.r->SelEnd(), p + 10);
+    QCOMPARE(f_->ui.r->TextColor(), ToQColor(0x80000008));
     QCOMPARE(window_->state->settings.TextColor, 0x80000008u);
 
     answers.QueueColor(QColor(200, 0, 100));
-    f_->PopupMenu4->actions().at(1)->trigger();
-    QVERIFY(f_->T->hasFocus());
-    QCOMPARE(f_->r->SelStart(), p);
-    QCOMPARE(f_->r->SelEnd(), p + 10);
-    for (QWidget* w :
-         {static_cast<QWidget*>(f_->r), static_cast<QWidget*>(f_->T), static_cast<QWidget*>(f_->Prl)})
+    f_->ui.PopupMenu4->actions().at(1)->trigger();
+    QVERIFY(f_->ui.T->hasFocus());
+    QCOMPARE(f_->ui.r->SelStart(), p);
+    QCOMPARE(f_->ui.r->SelEnd(), p + 10);
+    for (QWidget* w : {static_cast<QWidget*>(f_->ui.r), static_cast<QWidget*>(f_->ui.T),
+                       static_cast<QWidget*>(f_->ui.Prl)})
       QCOMPARE(Role(w, QPalette::Text), QColor(200, 0, 100));
-    QCOMPARE(f_->r->TextColor(), QColor(200, 0, 100));
+    QCOMPARE(f_->ui.r->TextColor(), QColor(200, 0, 100));
     QCOMPARE(window_->state->settings.TextColor, 0x006400C8u);
     window_->Close();
     QCOMPARE(window_->Read("Settings.dat").substr(8, 4), std::string("\xC8\x00\x64\x00", 4));

@@ -70,20 +70,20 @@ class BookmarkTabsTest : public QObject {
     TMainForm& f = *window_->form;
     Place(places_[0] + 5);
     window_->state->ClickPosition = places_[0] + 5;
-    QVERIFY(f.Zakl->isHidden());
-    QSignalSpy changes(f.Zakl, &TabStrip::currentChanged);
-    f.Zakladka->trigger();
-    QVERIFY(f.Zakl->isVisible());
-    QCOMPARE(Captions(*f.Zakl), QStringList({"Быт. 1  :3"_q}));
-    QCOMPARE(f.Zakl->CurrentIndex(), 0);
+    QVERIFY(f.ui.Zakl->isHidden());
+    QSignalSpy changes(f.ui.Zakl, &TabStrip::currentChanged);
+    f.ui.Zakladka->trigger();
+    QVERIFY(f.ui.Zakl->isVisible());
+    QCOMPARE(Captions(*f.ui.Zakl), QStringList({"Быт. 1  :3"_q}));
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), 0);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(f.r->SelStart(), places_[0] + 5);  // the caret stays where it was
+    QCOMPARE(f.ui.r->SelStart(), places_[0] + 5);  // the caret stays where it was
     QCOMPARE(window_->state->bookmarks.Slot(1).Position, places_[0] + 5);
     QCOMPARE(window_->state->bookmarks.NextBookmark(), 2);
     // The same place again: a second tab with the same caption.
-    f.Zakladka->trigger();
-    QCOMPARE(Captions(*f.Zakl), QStringList({"Быт. 1  :3"_q, "Быт. 1  :3"_q}));
-    QCOMPARE(f.Zakl->CurrentIndex(), 1);
+    f.ui.Zakladka->trigger();
+    QCOMPARE(Captions(*f.ui.Zakl), QStringList({"Быт. 1  :3"_q, "Быт. 1  :3"_q}));
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), 1);
   }
 
   void aBookmarkOnATitleLineEndsWithTheColon() {
@@ -91,10 +91,10 @@ class BookmarkTabsTest : public QObject {
     TMainForm& f = *window_->form;
     Place(VerseLine(1, 1, 3));
     Place(BookStarts[1] + 2);  // the title line of the second book
-    QCOMPARE(f.SB[1]->text(), QString());
+    QCOMPARE(f.ui.SB[1]->text(), QString());
     window_->state->ClickPosition = BookStarts[1] + 2;
-    f.Zakladka->trigger();
-    QVERIFY(f.Zakl->Caption(0).endsWith(QLatin1Char(':')));
+    f.ui.Zakladka->trigger();
+    QVERIFY(f.ui.Zakl->Caption(0).endsWith(QLatin1Char(':')));
     QCOMPARE(window_->state->place.PlaceVerse, std::string());
   }
 
@@ -102,11 +102,11 @@ class BookmarkTabsTest : public QObject {
     Files({places_[1]});
     QVERIFY(Open());
     TMainForm& f = *window_->form;
-    f.Zakl->show();
+    f.ui.Zakl->show();
     QTest::qWait(20);
     // No tab is current yet: a press on the empty part opens nothing.
-    Press(f.Zakl, Qt::LeftButton, EmptyPart(f.Zakl));
-    QCOMPARE(f.r->SelStart(), 0);
+    Press(f.ui.Zakl, Qt::LeftButton, EmptyPart(f.ui.Zakl));
+    QCOMPARE(f.ui.r->SelStart(), 0);
     struct Step {
       const char* what;
       Qt::MouseButton button;
@@ -121,13 +121,13 @@ class BookmarkTabsTest : public QObject {
     };
     for (const Step& step : steps) {
       Place(places_[0]);
-      Press(f.Zakl, step.button, step.onTab ? TabCentre(f.Zakl, 0) : EmptyPart(f.Zakl));
-      QVERIFY2(f.r->SelStart() == (step.opens ? places_[1] : places_[0]), step.what);
+      Press(f.ui.Zakl, step.button, step.onTab ? TabCentre(f.ui.Zakl, 0) : EmptyPart(f.ui.Zakl));
+      QVERIFY2(f.ui.r->SelStart() == (step.opens ? places_[1] : places_[0]), step.what);
       if (step.opens) {
-        QCOMPARE(f.r->SelEnd(), places_[1] + 1);  // one character selected
-        QCOMPARE(f.r->TopLineStart(), f.r->LineOf(places_[1]).start);
-        QCOMPARE(f.SB[2]->text(), QStringLiteral("Ст.3"));
-        QVERIFY(f.r->hasFocus());
+        QCOMPARE(f.ui.r->SelEnd(), places_[1] + 1);  // one character selected
+        QCOMPARE(f.ui.r->TopLineStart(), f.ui.r->LineOf(places_[1]).start);
+        QCOMPARE(f.ui.SB[2]->text(), QStringLiteral("Ст.3"));
+        QVERIFY(f.ui.r->hasFocus());
       }
     }
     QCOMPARE(int(window_->state->history.HistoryHead), 0);  // opening records nothing
@@ -137,7 +137,7 @@ class BookmarkTabsTest : public QObject {
     Files(places_);
     QVERIFY(Open());
     TMainForm& f = *window_->form;
-    f.Zakl->show();
+    f.ui.Zakl->show();
     QTest::qWait(20);
     struct Step {
       const char* what;
@@ -155,37 +155,37 @@ class BookmarkTabsTest : public QObject {
     };
     for (const Step& step : steps) {
       Place(VerseLine(20, 2, 2));
-      const int32_t before = f.r->SelStart();
-      Press(f.Zakl, step.button, step.tab >= 0 ? TabCentre(f.Zakl, step.tab) : EmptyPart(f.Zakl));
-      QVERIFY2(f.r->SelStart() == (step.caret >= 0 ? step.caret : before), step.what);
+      const int32_t before = f.ui.r->SelStart();
+      Press(f.ui.Zakl, step.button, step.tab >= 0 ? TabCentre(f.ui.Zakl, step.tab) : EmptyPart(f.ui.Zakl));
+      QVERIFY2(f.ui.r->SelStart() == (step.caret >= 0 ? step.caret : before), step.what);
     }
-    QCOMPARE(f.Zakl->CurrentIndex(), 0);
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), 0);
     // The keyboard changes the current tab too, and opens it.
-    f.Zakl->setFocus();
-    QTest::keyClick(f.Zakl, Qt::Key_Right);
-    QCOMPARE(f.Zakl->CurrentIndex(), 1);
-    QCOMPARE(f.r->SelStart(), places_[1]);
+    f.ui.Zakl->setFocus();
+    QTest::keyClick(f.ui.Zakl, Qt::Key_Right);
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), 1);
+    QCOMPARE(f.ui.r->SelStart(), places_[1]);
   }
 
   void deletingNeedsACurrentTab() {
     Files(places_);
     QVERIFY(Open());
     TMainForm& f = *window_->form;
-    f.Zakl->show();
+    f.ui.Zakl->show();
     QTest::qWait(20);
     Dialogs::TestAnswers answers;
     DelZakl()->trigger();
     QCOMPARE(answers.Texts(), QStringList({"Необходимо прежде выбрать закладку"_q}));
-    QCOMPARE(f.Zakl->Count(), 3);
+    QCOMPARE(f.ui.Zakl->Count(), 3);
     // The right press that opens the menu leaves the current tab as it is.
-    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 2));
-    Press(f.Zakl, Qt::RightButton, TabCentre(f.Zakl, 0));
+    Press(f.ui.Zakl, Qt::LeftButton, TabCentre(f.ui.Zakl, 2));
+    Press(f.ui.Zakl, Qt::RightButton, TabCentre(f.ui.Zakl, 0));
     DelZakl()->trigger();
     QCOMPARE(answers.Texts().size(), 1);
-    QCOMPARE(f.Zakl->Count(), 2);
+    QCOMPARE(f.ui.Zakl->Count(), 2);
     QCOMPARE(window_->state->bookmarks.Slot(1).Position, places_[0]);
     QCOMPARE(window_->state->bookmarks.Slot(2).Position, places_[1]);
-    QCOMPARE(f.Zakl->CurrentIndex(), -1);
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), -1);
   }
 
   // "Удалить закладку" from the strip's menu deletes the tab the menu was
@@ -216,23 +216,23 @@ class BookmarkTabsTest : public QObject {
       Files(places_);
       QVERIFY(Open());
       TMainForm& f = *window_->form;
-      f.Zakl->show();
+      f.ui.Zakl->show();
       QTest::qWait(20);
-      if (c.current >= 0) Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, c.current));
+      if (c.current >= 0) Press(f.ui.Zakl, Qt::LeftButton, TabCentre(f.ui.Zakl, c.current));
       Place(VerseLine(20, 2, 2));
-      const QPoint at = c.tab >= 0 ? TabCentre(f.Zakl, c.tab) : EmptyPart(f.Zakl);
+      const QPoint at = c.tab >= 0 ? TabCentre(f.ui.Zakl, c.tab) : EmptyPart(f.ui.Zakl);
       if (c.how == kRightClick) {
-        RightClick(f.Zakl, at);
+        RightClick(f.ui.Zakl, at);
       } else {
-        f.Zakl->setFocus();
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, f.Zakl->mapToGlobal(at));
-        QApplication::sendEvent(f.Zakl, &menuKey);
+        f.ui.Zakl->setFocus();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, f.ui.Zakl->mapToGlobal(at));
+        QApplication::sendEvent(f.ui.Zakl, &menuKey);
       }
-      QVERIFY2(f.PopupMenu2->isVisible(), c.what);
+      QVERIFY2(f.ui.PopupMenu2->isVisible(), c.what);
       Dialogs::TestAnswers answers;
-      QTest::keyClick(f.PopupMenu2, Qt::Key_Down);
-      QTest::keyClick(f.PopupMenu2, Qt::Key_Return);
-      QVERIFY2(!f.PopupMenu2->isVisible(), c.what);
+      QTest::keyClick(f.ui.PopupMenu2, Qt::Key_Down);
+      QTest::keyClick(f.ui.PopupMenu2, Qt::Key_Return);
+      QVERIFY2(!f.ui.PopupMenu2->isVisible(), c.what);
 
       QStringList left = captions;
       std::vector<int32_t> places = places_;
@@ -240,21 +240,21 @@ class BookmarkTabsTest : public QObject {
         left.removeAt(c.deleted);
         places.erase(places.begin() + c.deleted);
       }
-      QVERIFY2(Captions(*f.Zakl) == left, c.what);
+      QVERIFY2(Captions(*f.ui.Zakl) == left, c.what);
       if (c.deleted < 0) {
         QVERIFY2(answers.Texts() == QStringList({"Необходимо прежде выбрать закладку"_q}), c.what);
       } else {
         // Nothing asked first: the status bar names the bookmark that went.
         QVERIFY2(answers.Texts().isEmpty(), c.what);
-        QVERIFY2(f.SB[3]->text() == "Закладка «"_q + captions[c.deleted] + "» удалена"_q, c.what);
+        QVERIFY2(f.ui.SB[3]->text() == "Закладка «"_q + captions[c.deleted] + "» удалена"_q, c.what);
       }
       QCOMPARE(window_->state->bookmarks.Count(), int(places.size()));
       // The others still open their own places.
       for (int i = int(places.size()) - 1; i >= 0; --i) {
-        if (f.Zakl->CurrentIndex() == i) continue;  // a press on the current tab opens nothing
+        if (f.ui.Zakl->CurrentIndex() == i) continue;  // a press on the current tab opens nothing
         Place(VerseLine(20, 2, 2));
-        Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, i));
-        QVERIFY2(f.r->SelStart() == places[static_cast<std::size_t>(i)], c.what);
+        Press(f.ui.Zakl, Qt::LeftButton, TabCentre(f.ui.Zakl, i));
+        QVERIFY2(f.ui.r->SelStart() == places[static_cast<std::size_t>(i)], c.what);
       }
     }
   }
@@ -263,23 +263,23 @@ class BookmarkTabsTest : public QObject {
     Files(places_);
     QVERIFY(Open());
     TMainForm& f = *window_->form;
-    f.Zakl->show();
+    f.ui.Zakl->show();
     QTest::qWait(20);
-    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 0));
+    Press(f.ui.Zakl, Qt::LeftButton, TabCentre(f.ui.Zakl, 0));
     DelZakl()->trigger();
-    QCOMPARE(Captions(*f.Zakl), QStringList({"Мф. 5  :3"_q, "Откр. 22 :21"_q}));
-    QCOMPARE(f.Zakl->CurrentIndex(), -1);
+    QCOMPARE(Captions(*f.ui.Zakl), QStringList({"Мф. 5  :3"_q, "Откр. 22 :21"_q}));
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), -1);
     QCOMPARE(window_->state->bookmarks.NextBookmark(), 3);
     // The remaining tabs still open their own places.
-    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 1));
-    QCOMPARE(f.r->SelStart(), places_[2]);
-    Press(f.Zakl, Qt::LeftButton, TabCentre(f.Zakl, 0));
-    QCOMPARE(f.r->SelStart(), places_[1]);
+    Press(f.ui.Zakl, Qt::LeftButton, TabCentre(f.ui.Zakl, 1));
+    QCOMPARE(f.ui.r->SelStart(), places_[2]);
+    Press(f.ui.Zakl, Qt::LeftButton, TabCentre(f.ui.Zakl, 0));
+    QCOMPARE(f.ui.r->SelStart(), places_[1]);
     // The next bookmark takes slot 3 and tab index 2.
     Place(VerseLine(1, 1, 3));
     window_->state->ClickPosition = VerseLine(1, 1, 3);
-    f.Zakladka->trigger();
-    QCOMPARE(f.Zakl->CurrentIndex(), 2);
+    f.ui.Zakladka->trigger();
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), 2);
     QCOMPARE(window_->state->bookmarks.Slot(3).Position, VerseLine(1, 1, 3));
     QCOMPARE(window_->state->bookmarks.NextBookmark(), 4);
     window_->Close();
@@ -301,20 +301,20 @@ class BookmarkTabsTest : public QObject {
     for (const Case& c : cases) {
       Place(VerseLine(1, 1, 3));
       if (c.pressFirst) {
-        const QPoint at = f.r->cursorRect().center();
-        QTest::mouseClick(f.r->viewport(), Qt::LeftButton, {}, at);
-        pressed = f.r->SelStart();
+        const QPoint at = f.ui.r->cursorRect().center();
+        QTest::mouseClick(f.ui.r->viewport(), Qt::LeftButton, {}, at);
+        pressed = f.ui.r->SelStart();
         QVERIFY(pressed > 0);
       }
-      QTest::keyClick(f.r, Qt::Key_PageDown);
-      QTest::keyClick(f.r, Qt::Key_Down);
-      QVERIFY(f.r->SelStart() != pressed);
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.r->cursorRect().center(),
-                                f.r->mapToGlobal(f.r->cursorRect().center()));
-      QApplication::sendEvent(f.r, &menuKey);
-      QVERIFY(f.PopupMenu1->isVisible());
-      f.Zakladka->trigger();
-      f.PopupMenu1->hide();
+      QTest::keyClick(f.ui.r, Qt::Key_PageDown);
+      QTest::keyClick(f.ui.r, Qt::Key_Down);
+      QVERIFY(f.ui.r->SelStart() != pressed);
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.ui.r->cursorRect().center(),
+                                f.ui.r->mapToGlobal(f.ui.r->cursorRect().center()));
+      QApplication::sendEvent(f.ui.r, &menuKey);
+      QVERIFY(f.ui.PopupMenu1->isVisible());
+      f.ui.Zakladka->trigger();
+      f.ui.PopupMenu1->hide();
       QVERIFY2(window_->state->bookmarks.Records().back().Position == pressed, c.what);
     }
   }
@@ -322,7 +322,7 @@ class BookmarkTabsTest : public QObject {
   void showingAndHidingTheStrip() {
     QVERIFY(Open());
     TMainForm& f = *window_->form;
-    const int paneHeight = f.r->height();
+    const int paneHeight = f.ui.r->height();
     struct Step {
       const char* what;
       bool byButton;
@@ -336,18 +336,18 @@ class BookmarkTabsTest : public QObject {
     };
     for (const Step& step : steps) {
       if (step.byButton) {
-        f.ToolButton6->click();
+        f.ui.ToolButton6->click();
       } else {
-        f.HideZakl->trigger();
+        f.ui.HideZakl->trigger();
       }
       QTest::qWait(20);
-      QVERIFY2(f.Zakl->isVisible() == step.shown, step.what);
-      QCOMPARE(f.r->height(), step.shown ? paneHeight - f.Zakl->height() : paneHeight);
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.r->cursorRect().center(),
-                                f.r->mapToGlobal(f.r->cursorRect().center()));
-      QApplication::sendEvent(f.r, &menuKey);
-      QCOMPARE(f.HideZakl->text(), step.caption);
-      f.PopupMenu1->hide();
+      QVERIFY2(f.ui.Zakl->isVisible() == step.shown, step.what);
+      QCOMPARE(f.ui.r->height(), step.shown ? paneHeight - f.ui.Zakl->height() : paneHeight);
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.ui.r->cursorRect().center(),
+                                f.ui.r->mapToGlobal(f.ui.r->cursorRect().center()));
+      QApplication::sendEvent(f.ui.r, &menuKey);
+      QCOMPARE(f.ui.HideZakl->text(), step.caption);
+      f.ui.PopupMenu1->hide();
     }
   }
 
@@ -485,7 +485,7 @@ class BookmarkTabsTest : public QObject {
     window_->form->ScrollToPlace(p, p);
     window_->form->ShowPlace();
   }
-  QAction* DelZakl() const { return window_->form->PopupMenu2->actions().at(0); }
+  QAction* DelZakl() const { return window_->form->ui.PopupMenu2->actions().at(0); }
 
   std::unique_ptr<SettingsTestWindow> window_;
   std::vector<int32_t> places_;

@@ -142,22 +142,22 @@ class DesktopTest : public QObject {
   }
 
   void trayMenuNamesWhatItsFirstItemWillDo() {
-    emit form_->PopupMenu3->aboutToShow();
+    emit form_->ui.PopupMenu3->aboutToShow();
     QCOMPARE(N1()->text(), QStringLiteral("Свернуть"));
     tray_->MinimiseCommand();
-    emit form_->PopupMenu3->aboutToShow();
+    emit form_->ui.PopupMenu3->aboutToShow();
     QCOMPARE(N1()->text(), QStringLiteral("Развернуть"));
     tray_->MinimiseCommand();
-    emit form_->PopupMenu3->aboutToShow();
+    emit form_->ui.PopupMenu3->aboutToShow();
     QCOMPARE(N1()->text(), QStringLiteral("Свернуть"));
   }
 
   void trayIconHasItsHintAndMenu() {
     QCOMPARE(tray_->RxTrayIcon1()->toolTip(), QStringLiteral("Ормента 1.4"));
-    QCOMPARE(tray_->RxTrayIcon1()->contextMenu(), form_->PopupMenu3);
+    QCOMPARE(tray_->RxTrayIcon1()->contextMenu(), form_->ui.PopupMenu3);
     QVERIFY(!tray_->RxTrayIcon1()->icon().isNull());
     QStringList shortcuts;
-    for (QAction* a : form_->PopupMenu3->actions()) shortcuts << a->shortcut().toString();
+    for (QAction* a : form_->ui.PopupMenu3->actions()) shortcuts << a->shortcut().toString();
     QCOMPARE(shortcuts,
              QStringList({QStringLiteral("Ctrl+O"), QString(), QString(), QStringLiteral("Ctrl+Alt+X")}));
   }
@@ -176,7 +176,7 @@ class DesktopTest : public QObject {
     QFETCH(QString, way);
     QFETCH(bool, hiddenFirst);
     if (hiddenFirst) tray_->MinimiseCommand();
-    if (way == QLatin1String("ToolButton5")) form_->ToolButton5->click();
+    if (way == QLatin1String("ToolButton5")) form_->ui.ToolButton5->click();
     if (way == QLatin1String("N2")) Item("N2")->trigger();
     if (way == QLatin1String("hotkey")) hotKeys_->WMHotKey(kHotKeyControl | kHotKeyAlt, 'X');
     if (way == QLatin1String("close")) form_->close();
@@ -214,14 +214,14 @@ class DesktopTest : public QObject {
   void ctrlAltCCopiesTheVerseOnlyOnAVerse() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    form_->r->SetSelection(0, 0);  // the first book's title line
-    form_->ShowPlace();            // as a caret move does
+    form_->ui.r->SetSelection(0, 0);  // the first book's title line
+    form_->ShowPlace();               // as a caret move does
     hotKeys_->WMHotKey(kHotKeyControl | kHotKeyAlt, 'C');
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
 
     const auto verse = LocateJump(testing::RealText(), ChapterTarget(1, 1, 3));
     QVERIFY(verse.has_value());
-    form_->r->SetSelection(verse->p2 + 5, verse->p2 + 5);
+    form_->ui.r->SetSelection(verse->p2 + 5, verse->p2 + 5);
     form_->ShowPlace();
     hotKeys_->WMHotKey(kHotKeyControl | kHotKeyAlt, 'C');
     QVERIFY2(clipboard->text().startsWith(QStringLiteral("[Быт.1:3] ")), qPrintable(clipboard->text()));
@@ -236,9 +236,9 @@ class DesktopTest : public QObject {
   void helpWithoutItsFileSaysSo() {
     find_->show();
     Dialogs::TestAnswers answers;
-    form_->ToolButton3->click();
+    form_->ui.ToolButton3->click();
     Item("N4")->trigger();
-    form_->About->trigger();
+    form_->ui.About->trigger();
     const QString message = QStringLiteral("Не удается обнаружить файл помощи Ormenta.hlp");
     QCOMPARE(answers.Texts(), QStringList({message, message, message}));
     QVERIFY(HelpWindow::Current() == nullptr);
@@ -249,7 +249,7 @@ class DesktopTest : public QObject {
   void helpOpensInItsWindowWithoutTheFocus() {
     QVERIFY(QFile::copy(QStringLiteral(ORMENTA_HELP_FILE), QStringLiteral("Ormenta.hlp")));
     Dialogs::TestAnswers answers;
-    form_->ToolButton3->click();
+    form_->ui.ToolButton3->click();
     HelpWindow* help = HelpWindow::Current();
     QVERIFY(help != nullptr);
     QVERIFY(help->isVisible());
@@ -257,7 +257,7 @@ class DesktopTest : public QObject {
     QCOMPARE(help->windowTitle(), QStringLiteral("Ормента 1.4 — справка"));
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Клавиши и горячие клавиши")));
     // A second opening uses the same window.
-    form_->About->trigger();
+    form_->ui.About->trigger();
     QCOMPARE(HelpWindow::Current(), help);
     // It goes with the main window.
     cleanup();
@@ -295,7 +295,7 @@ class DesktopTest : public QObject {
  private:
   QList<QWidget*> Windows() const { return {list_.get(), find_.get(), goto_.get(), tolkov_.get()}; }
   QAction* Item(const char* name) const {
-    for (QAction* a : form_->PopupMenu3->actions())
+    for (QAction* a : form_->ui.PopupMenu3->actions())
       if (a->objectName() == QLatin1String(name)) return a;
     return nullptr;
   }

@@ -36,12 +36,13 @@ class GotoFormTest : public QObject {
 
   void listsStartAtGenesisOne() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Перейти к ..."));
-    QCOMPARE(form_->kniga->count(), 77);
-    QCOMPARE(form_->kniga->item(21)->text(), QStringLiteral("Псалтырь"));
-    QCOMPARE(form_->kniga->item(26)->text(), QStringLiteral("Сирах*"));
-    QCOMPARE(form_->glava->count(), 50);
-    QCOMPARE(form_->stih->count(), 31);
-    for (QListWidget* list : {form_->kniga, form_->glava, form_->stih}) QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(form_->ui.kniga->count(), 77);
+    QCOMPARE(form_->ui.kniga->item(21)->text(), QStringLiteral("Псалтырь"));
+    QCOMPARE(form_->ui.kniga->item(26)->text(), QStringLiteral("Сирах*"));
+    QCOMPARE(form_->ui.glava->count(), 50);
+    QCOMPARE(form_->ui.stih->count(), 31);
+    for (QListWidget* list : {form_->ui.kniga, form_->ui.glava, form_->ui.stih})
+      QCOMPARE(list->currentRow(), 0);
     QVERIFY(form_->isVisible());
     QVERIFY(!form_->isModal());
   }
@@ -51,48 +52,48 @@ class GotoFormTest : public QObject {
       int book, chapter, chapters, verses;
     } cases[] = {{22, 118, 150, 176}, {21, 41, 42, 26}, {22, 150, 150, 6}, {31, 1, 1, 72}, {77, 22, 22, 21}};
     for (const auto& c : cases) {
-      ClickRow(form_->kniga, c.book - 1);
-      QCOMPARE(form_->glava->count(), c.chapters);
-      QCOMPARE(form_->glava->currentRow(), 0);
-      QCOMPARE(form_->stih->count(), VerseCount(c.book, 1));
-      ClickRow(form_->glava, c.chapter - 1);
-      QCOMPARE(form_->stih->count(), c.verses);
-      QCOMPARE(form_->stih->currentRow(), 0);
+      ClickRow(form_->ui.kniga, c.book - 1);
+      QCOMPARE(form_->ui.glava->count(), c.chapters);
+      QCOMPARE(form_->ui.glava->currentRow(), 0);
+      QCOMPARE(form_->ui.stih->count(), VerseCount(c.book, 1));
+      ClickRow(form_->ui.glava, c.chapter - 1);
+      QCOMPARE(form_->ui.stih->count(), c.verses);
+      QCOMPARE(form_->ui.stih->currentRow(), 0);
     }
     // The keyboard changes the book as a click does.
-    form_->kniga->setFocus();
-    QTest::keyClick(form_->kniga, Qt::Key_Home);
-    QCOMPARE(form_->glava->count(), 50);
+    form_->ui.kniga->setFocus();
+    QTest::keyClick(form_->ui.kniga, Qt::Key_Home);
+    QCOMPARE(form_->ui.glava->count(), 50);
   }
 
   void okJumpsToTheChosenVerseAndHides() {
-    ClickRow(form_->kniga, 21);
-    ClickRow(form_->glava, 117);
-    ClickRow(form_->stih, 104);
-    QTest::mouseClick(form_->GO, Qt::LeftButton);
+    ClickRow(form_->ui.kniga, 21);
+    ClickRow(form_->ui.glava, 117);
+    ClickRow(form_->ui.stih, 104);
+    QTest::mouseClick(form_->ui.GO, Qt::LeftButton);
     QCOMPARE(navigator_.jumps.size(), size_t(1));
     QCOMPARE(navigator_.jumps[0], (JumpTarget{".118", "\t105", BookStarts[21]}));
     QVERIFY(!form_->isVisible());
     // Shown again, the lists are as they were left.
     form_->show();
-    QCOMPARE(form_->kniga->currentRow(), 21);
-    QCOMPARE(form_->glava->currentRow(), 117);
-    QCOMPARE(form_->stih->currentRow(), 104);
+    QCOMPARE(form_->ui.kniga->currentRow(), 21);
+    QCOMPARE(form_->ui.glava->currentRow(), 117);
+    QCOMPARE(form_->ui.stih->currentRow(), 104);
   }
 
   void doubleClickOnABookGoesToItsFirstVerse() {
-    ClickRow(form_->kniga, 5);
-    ClickRow(form_->glava, 3);
-    const QRect row = form_->kniga->visualItemRect(form_->kniga->item(2));
-    QTest::mouseClick(form_->kniga->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(form_->kniga->viewport(), Qt::LeftButton, {}, row.center());
+    ClickRow(form_->ui.kniga, 5);
+    ClickRow(form_->ui.glava, 3);
+    const QRect row = form_->ui.kniga->visualItemRect(form_->ui.kniga->item(2));
+    QTest::mouseClick(form_->ui.kniga->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(form_->ui.kniga->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(navigator_.jumps.size(), size_t(1));
     QCOMPARE(navigator_.jumps[0], ChapterTarget(3, 1, 1));
     QVERIFY(!form_->isVisible());
   }
 
   void cancelAndEscapeOnlyHide() {
-    QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form_->ui.BitBtn2, Qt::LeftButton);
     QVERIFY(!form_->isVisible());
     form_->show();
     QTest::keyClick(form_.get(), Qt::Key_Escape);

@@ -264,8 +264,8 @@ class HighDpiTest : public QObject {
     QWidget mainForm;
     TFindForm find(state, mainForm);
     QCOMPARE(find.palette().color(QPalette::WindowText), QColor(Qt::blue));
-    QCOMPARE(find.B1->palette().color(QPalette::ButtonText), QColor(Qt::black));
-    QCOMPARE(find.B2->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    QCOMPARE(find.ui.B1->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    QCOMPARE(find.ui.B2->palette().color(QPalette::ButtonText), QColor(Qt::black));
     QCOMPARE(find.findChild<QGroupBox*>(QStringLiteral("GB"))->palette().color(QPalette::WindowText),
              QColor(Qt::black));
   }
@@ -329,10 +329,10 @@ class DarkPaletteTest : public QObject {
     TMainForm mainForm(state, nullptr);
     mainForm.ShowPlace();
     TFindForm findForm(state, mainForm);
-    TListForm listForm(state, mainForm, *mainForm.r, mainForm);
+    TListForm listForm(state, mainForm, *mainForm.ui.r, mainForm);
     TGotoForm gotoForm(mainForm);
     TTolkovForm tolkovForm;
-    tolkovForm.ReadTolk(QStringLiteral("Толкование"), "text", mainForm.r->palette().color(QPalette::Base));
+    tolkovForm.ReadTolk(QStringLiteral("Толкование"), "text", mainForm.ui.r->palette().color(QPalette::Base));
     QStringList unreadable;
     for (const QWidget* window : std::initializer_list<const QWidget*>{&splash, &mainForm, &findForm,
                                                                        &listForm, &gotoForm, &tolkovForm}) {

@@ -71,8 +71,8 @@ class MainFormTest : public QObject {
   void layoutFollowsTheWindowTables() {
     QCOMPARE(captionBeforeShow_, QStringLiteral("Священные книги Ветхого и Нового Завета"));
     QStringList names, hints;
-    for (QAction* action : form_->ToolBar1->actions()) {
-      QWidget* w = form_->ToolBar1->widgetForAction(action);
+    for (QAction* action : form_->ui.ToolBar1->actions()) {
+      QWidget* w = form_->ui.ToolBar1->widgetForAction(action);
       names << w->objectName();
       hints << w->toolTip();
     }
@@ -85,19 +85,19 @@ class MainFormTest : public QObject {
     QCOMPARE(hints[10], QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
     QCOMPARE(hints[11], QStringLiteral("Размер шрифта"));
     QCOMPARE(hints[17], QStringLiteral("Выход из программы"));
-    QCOMPARE(form_->FontSize->count(), 19);
-    QCOMPARE(form_->FontSize->itemText(0), QStringLiteral("8"));
-    QCOMPARE(form_->FontSize->itemText(18), QStringLiteral("26"));
-    QCOMPARE(form_->FontSize->currentText(), QStringLiteral("9"));
-    QCOMPARE(form_->ToolButton13->menu(), form_->PopupMenu4);
+    QCOMPARE(form_->ui.FontSize->count(), 19);
+    QCOMPARE(form_->ui.FontSize->itemText(0), QStringLiteral("8"));
+    QCOMPARE(form_->ui.FontSize->itemText(18), QStringLiteral("26"));
+    QCOMPARE(form_->ui.FontSize->currentText(), QStringLiteral("9"));
+    QCOMPARE(form_->ui.ToolButton13->menu(), form_->ui.PopupMenu4);
 
     const int widths[] = {100, 63, 65, 200};
-    for (int i = 0; i < 4; ++i) QCOMPARE(form_->SB[i]->width(), widths[i]);
-    QVERIFY(form_->SB[0]->font().bold());
-    QCOMPARE(form_->SB[0]->font().pointSize(), 10);
+    for (int i = 0; i < 4; ++i) QCOMPARE(form_->ui.SB[i]->width(), widths[i]);
+    QVERIFY(form_->ui.SB[0]->font().bold());
+    QCOMPARE(form_->ui.SB[0]->font().pointSize(), 10);
 
     QStringList menu1, shortcuts;
-    for (QAction* a : form_->PopupMenu1->actions()) {
+    for (QAction* a : form_->ui.PopupMenu1->actions()) {
       menu1 << (a->isSeparator() ? QStringLiteral("-") : a->text());
       shortcuts << a->shortcut().toString();
     }
@@ -109,33 +109,34 @@ class MainFormTest : public QObject {
     QCOMPARE(shortcuts[3], QStringLiteral("Ctrl+G"));
     QCOMPARE(shortcuts[8], QStringLiteral("Ctrl+C"));
     QCOMPARE(shortcuts[9], QStringLiteral("Ctrl+Alt+C"));
-    QCOMPARE(form_->PopupMenu2->actions().at(0)->text(), QStringLiteral("Удалить закладку"));
+    QCOMPARE(form_->ui.PopupMenu2->actions().at(0)->text(), QStringLiteral("Удалить закладку"));
     QStringList menu3;
-    for (QAction* a : form_->PopupMenu3->actions())
+    for (QAction* a : form_->ui.PopupMenu3->actions())
       menu3 << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "-", "Выйти"}));
-    QCOMPARE(form_->PopupMenu4->actions().at(1)->text(), QStringLiteral("Цвет шрифта"));
+    QCOMPARE(form_->ui.PopupMenu4->actions().at(1)->text(), QStringLiteral("Цвет шрифта"));
 
-    QVERIFY(form_->Prl->isHidden());
-    QVERIFY(form_->Zakl->isHidden());
-    QVERIFY(form_->r->isReadOnly());
-    QCOMPARE(form_->T->topLevelItemCount(), 3);
+    QVERIFY(form_->ui.Prl->isHidden());
+    QVERIFY(form_->ui.Zakl->isHidden());
+    QVERIFY(form_->ui.r->isReadOnly());
+    QCOMPARE(form_->ui.T->topLevelItemCount(), 3);
     QCOMPARE(form_->Tree().Node(116)->text(0), QStringLiteral("Хронология жизни апостола Павла"));
     QCOMPARE(form_->Tree().Node(50)->parent(), form_->Tree().Node(0));
     QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(110)), 2);
     QCOMPARE(state_->text.TextLength(), 4224282);
-    QCOMPARE(form_->r->toPlainText().size(), 4224282 - 38608 - 1);  // CR LF counts one there, the last none
+    QCOMPARE(form_->ui.r->toPlainText().size(),
+             4224282 - 38608 - 1);  // CR LF counts one there, the last none
   }
 
   void firstShowingNamesTheStartPlace() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Бытие"));
     QCOMPARE(Panels(), QStringList({"Быт.", "", "", ""}));
-    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(1));
+    QCOMPARE(form_->ui.T->currentItem(), form_->Tree().Node(1));
     QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(1)), 1);
     QCOMPARE(form_->Tree().HighlightedBookNode, 1);
-    QCOMPARE(form_->r->SelStart(), 0);
+    QCOMPARE(form_->ui.r->SelStart(), 0);
     QCOMPARE(int(state_->history.HistoryHead), 0);
-    QVERIFY(form_->r->hasFocus());
+    QVERIFY(form_->ui.r->hasFocus());
   }
 
   void openingTreeEntries() {
@@ -156,33 +157,33 @@ class MainFormTest : public QObject {
         {110, false, -1, 0, ""},  // a map
     };
     for (const auto& c : cases) {
-      const int32_t before = form_->r->SelStart();
+      const int32_t before = form_->ui.r->SelStart();
       const int head = state_->history.HistoryHead;
       QTreeWidgetItem* item = form_->Tree().Node(c.node);
-      form_->T->scrollToItem(item);
-      form_->T->setCurrentItem(item);
+      form_->ui.T->scrollToItem(item);
+      form_->ui.T->setCurrentItem(item);
       if (c.byEnter) {
-        form_->T->setFocus();
-        QTest::keyClick(form_->T, Qt::Key_Return);
+        form_->ui.T->setFocus();
+        QTest::keyClick(form_->ui.T, Qt::Key_Return);
       } else {
-        DoubleClick(form_->T->viewport(), ItemPoint(item));
+        DoubleClick(form_->ui.T->viewport(), ItemPoint(item));
       }
-      QCOMPARE(form_->r->SelStart(), c.caret >= 0 ? c.caret : before);
+      QCOMPARE(form_->ui.r->SelStart(), c.caret >= 0 ? c.caret : before);
       QCOMPARE(int(state_->history.HistoryHead), head + c.historyAdded);
       if (c.historyAdded)
-        QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), form_->r->SelStart());
+        QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), form_->ui.r->SelStart());
       if (c.caret >= 0) {
         QCOMPARE(form_->windowTitle(), c.caption);
-        QCOMPARE(form_->r->TopLineStart(), c.caret);  // the header line at the top
-        QCOMPARE(form_->SB[1]->text(), QString());
-        QCOMPARE(form_->SB[2]->text(), QString());
+        QCOMPARE(form_->ui.r->TopLineStart(), c.caret);  // the header line at the top
+        QCOMPARE(form_->ui.SB[1]->text(), QString());
+        QCOMPARE(form_->ui.SB[2]->text(), QString());
         QCOMPARE(Q(state_->SelectedTitle), c.caption);
       }
     }
     // A double click on a book with a commentary also unfolds it.
     QVERIFY(!form_->Tree().Node(54)->isExpanded());
-    form_->T->scrollToItem(form_->Tree().Node(54));
-    DoubleClick(form_->T->viewport(), ItemPoint(form_->Tree().Node(54)));
+    form_->ui.T->scrollToItem(form_->Tree().Node(54));
+    DoubleClick(form_->ui.T->viewport(), ItemPoint(form_->Tree().Node(54)));
     QVERIFY(form_->Tree().Node(54)->isExpanded());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Евангелие от Марка"));
   }
@@ -193,12 +194,12 @@ class MainFormTest : public QObject {
     QCOMPARE(form_->Tree().HighlightedBookNode, 2);
     QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(2)), 1);
     QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(1)), 0);
-    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(2));
+    QCOMPARE(form_->ui.T->currentItem(), form_->Tree().Node(2));
     // Into the New Testament: its group unfolds to show the book.
     form_->Tree().Node(51)->setExpanded(false);
     form_->ScrollToPlace(VerseLine(66, 2, 1), VerseLine(66, 2, 1));
     form_->ShowPlace();
-    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(84));
+    QCOMPARE(form_->ui.T->currentItem(), form_->Tree().Node(84));
     QVERIFY(form_->Tree().Node(77)->isExpanded());
     QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(77)),
              1);  // groups show the open book when unfolded
@@ -220,13 +221,13 @@ class MainFormTest : public QObject {
   void treeFollowsThePlaceAfterTheUserFoldedIt() {
     form_->JumpToPlace(ChapterTarget(66, 2, 1));
     form_->Tree().Node(77)->setExpanded(false);
-    form_->T->scrollToTop();
-    form_->T->setCurrentItem(form_->Tree().Node(1));
-    QTest::keyClick(form_->r, Qt::Key_Down);
+    form_->ui.T->scrollToTop();
+    form_->ui.T->setCurrentItem(form_->Tree().Node(1));
+    QTest::keyClick(form_->ui.r, Qt::Key_Down);
     QVERIFY(form_->Tree().Node(77)->isExpanded());
-    QCOMPARE(form_->T->currentItem(), form_->Tree().Node(84));
-    const QRect row = form_->T->visualItemRect(form_->Tree().Node(84));
-    QVERIFY(row.top() >= 0 && row.bottom() <= form_->T->viewport()->height());
+    QCOMPARE(form_->ui.T->currentItem(), form_->Tree().Node(84));
+    const QRect row = form_->ui.T->visualItemRect(form_->Tree().Node(84));
+    QVERIFY(row.top() >= 0 && row.bottom() <= form_->ui.T->viewport()->height());
   }
 
   // The double click folds the book first and opens it after, so the opened
@@ -234,8 +235,8 @@ class MainFormTest : public QObject {
   void doubleClickOnAnUnfoldedBookKeepsItsMark() {
     QTreeWidgetItem* matthew = form_->Tree().Node(52);
     matthew->setExpanded(true);
-    form_->T->scrollToItem(matthew);
-    DoubleClick(form_->T->viewport(), ItemPoint(matthew));
+    form_->ui.T->scrollToItem(matthew);
+    DoubleClick(form_->ui.T->viewport(), ItemPoint(matthew));
     QVERIFY(!matthew->isExpanded());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Евангелие от Матфея"));
     QCOMPARE(ContentsTreeView::NodeImage(matthew), 1);
@@ -246,115 +247,115 @@ class MainFormTest : public QObject {
     const int32_t verse = VerseLine(1, 2, 3);
     form_->ScrollToPlace(verse, verse);
     state_->ClickPosition = -1;
-    QWidget* viewport = form_->r->viewport();
-    const QPointF at = form_->r->cursorRect().center() + QPoint(40, 0);
+    QWidget* viewport = form_->ui.r->viewport();
+    const QPointF at = form_->ui.r->cursorRect().center() + QPoint(40, 0);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &dbl);
     QVERIFY(state_->ClickPosition > verse);
-    QCOMPARE(state_->ClickPosition, form_->r->SelStart());
-    QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.3"));
+    QCOMPARE(state_->ClickPosition, form_->ui.r->SelStart());
+    QCOMPARE(form_->ui.SB[2]->text(), QStringLiteral("Ст.3"));
   }
 
   void statusBarFollowsKeysAndMouse() {
     const int32_t verse3 = VerseLine(1, 1, 3);
-    form_->r->SetSelection(verse3 + 5, verse3 + 5);
-    form_->r->setFocus();
-    QTest::keyClick(form_->r, Qt::Key_Right);
+    form_->ui.r->SetSelection(verse3 + 5, verse3 + 5);
+    form_->ui.r->setFocus();
+    QTest::keyClick(form_->ui.r, Qt::Key_Right);
     QCOMPARE(Panels(), QStringList({"Быт.", "Гл.1  ", "Ст.3", ""}));
-    QTest::keyClick(form_->r, Qt::Key_Down);
-    QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.4"));
+    QTest::keyClick(form_->ui.r, Qt::Key_Down);
+    QCOMPARE(form_->ui.SB[2]->text(), QStringLiteral("Ст.4"));
     // Heading line of chapter 12: the verse panel names no verse.
     const int32_t heading = Find("Гл.12");
     form_->ScrollToPlace(heading, heading);
-    QTest::mouseClick(form_->r->viewport(), Qt::LeftButton, {},
-                      form_->r->cursorRect().center() + QPoint(4, 0));
+    QTest::mouseClick(form_->ui.r->viewport(), Qt::LeftButton, {},
+                      form_->ui.r->cursorRect().center() + QPoint(4, 0));
     QCOMPARE(Panels(), QStringList({"Быт.", "Гл.12 ", "Ст.", ""}));
-    QCOMPARE(state_->ClickPosition, form_->r->SelStart());
+    QCOMPARE(state_->ClickPosition, form_->ui.r->SelStart());
     QVERIFY(state_->ClickPosition > heading);
     // Psalter.
     form_->ScrollToPlace(VerseLine(22, 118, 176) + 6, VerseLine(22, 118, 176) + 6);
-    QTest::keyClick(form_->r, Qt::Key_Left);
+    QTest::keyClick(form_->ui.r, Qt::Key_Left);
     QCOMPARE(Panels(), QStringList({"Пс.", "Пс.118", "Ст.176", ""}));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Псалтырь"));
   }
 
   void backAndForwardWalkTheJumps() {
-    QCOMPARE(Click(form_->Undo), 0);              // nothing before the first jump
+    QCOMPARE(Click(form_->ui.Undo), 0);           // nothing before the first jump
     form_->JumpToPlace(ChapterTarget(40, 3, 1));  // A
     form_->JumpToPlace(ChapterTarget(51, 5, 1));  // B
     const int32_t a = VerseLine(40, 3, 1), b = VerseLine(51, 5, 1);
-    QCOMPARE(Click(form_->Undo), a);
+    QCOMPARE(Click(form_->ui.Undo), a);
     QCOMPARE(form_->windowTitle(), QStringLiteral("Книга пророка Михея"));
-    QCOMPARE(form_->r->TopLineStart(), a);
-    QCOMPARE(Click(form_->Undo), 0);
-    QCOMPARE(Click(form_->Undo), 0);  // the start place is the end of the log
-    QCOMPARE(Click(form_->Redo), a);
-    QCOMPARE(Click(form_->Redo), b);
-    QCOMPARE(Click(form_->Redo), b);
+    QCOMPARE(form_->ui.r->TopLineStart(), a);
+    QCOMPARE(Click(form_->ui.Undo), 0);
+    QCOMPARE(Click(form_->ui.Undo), 0);  // the start place is the end of the log
+    QCOMPARE(Click(form_->ui.Redo), a);
+    QCOMPARE(Click(form_->ui.Redo), b);
+    QCOMPARE(Click(form_->ui.Redo), b);
     QCOMPARE(int(state_->history.HistoryHead), 2);
   }
 
   void chapterSteps() {
     struct Case {
       int32_t from;
-      QToolButton* TMainForm::*button;
+      QToolButton* TMainFormUi::*button;
       int32_t to;  // -1: nothing happens
     } cases[] = {
-        {VerseLine(1, 1, 5), &TMainForm::ToolButton2, -1},
-        {VerseLine(1, 1, 5), &TMainForm::ToolButton4, VerseLine(1, 2, 1)},
-        {0, &TMainForm::ToolButton4, VerseLine(1, 2, 1)},  // from the header line, chapter "1"
-        {VerseLine(1, 50, 3), &TMainForm::ToolButton4, VerseLine(2, 1, 1)},
-        {VerseLine(2, 1, 3), &TMainForm::ToolButton2, VerseLine(1, 50, 1)},
-        {VerseLine(22, 150, 2), &TMainForm::ToolButton4, VerseLine(23, 1, 1)},
-        {VerseLine(22, 9, 2), &TMainForm::ToolButton4, VerseLine(22, 10, 1)},
+        {VerseLine(1, 1, 5), &TMainFormUi::ToolButton2, -1},
+        {VerseLine(1, 1, 5), &TMainFormUi::ToolButton4, VerseLine(1, 2, 1)},
+        {0, &TMainFormUi::ToolButton4, VerseLine(1, 2, 1)},  // from the header line, chapter "1"
+        {VerseLine(1, 50, 3), &TMainFormUi::ToolButton4, VerseLine(2, 1, 1)},
+        {VerseLine(2, 1, 3), &TMainFormUi::ToolButton2, VerseLine(1, 50, 1)},
+        {VerseLine(22, 150, 2), &TMainFormUi::ToolButton4, VerseLine(23, 1, 1)},
+        {VerseLine(22, 9, 2), &TMainFormUi::ToolButton4, VerseLine(22, 10, 1)},
         // Sirach's preface stands before chapter 1.
-        {VerseLine(27, 1, 1) - 200, &TMainForm::ToolButton4, VerseLine(27, 1, 1)},
-        {VerseLine(27, 1, 1) - 200, &TMainForm::ToolButton2, VerseLine(26, 19, 1)},
-        {VerseLine(77, 22, 21), &TMainForm::ToolButton4, -1},
-        {VerseLine(77, 22, 21), &TMainForm::ToolButton2, VerseLine(77, 21, 1)},
+        {VerseLine(27, 1, 1) - 200, &TMainFormUi::ToolButton4, VerseLine(27, 1, 1)},
+        {VerseLine(27, 1, 1) - 200, &TMainFormUi::ToolButton2, VerseLine(26, 19, 1)},
+        {VerseLine(77, 22, 21), &TMainFormUi::ToolButton4, -1},
+        {VerseLine(77, 22, 21), &TMainFormUi::ToolButton2, VerseLine(77, 21, 1)},
     };
     for (const auto& c : cases) {
       form_->ScrollToPlace(c.from, c.from);
       form_->ShowPlace();
       const int head = state_->history.HistoryHead;
-      QTest::mouseClick(form_.get()->*c.button, Qt::LeftButton);
-      QCOMPARE(form_->r->SelStart(), c.to >= 0 ? c.to : c.from);
+      QTest::mouseClick(form_->ui.*c.button, Qt::LeftButton);
+      QCOMPARE(form_->ui.r->SelStart(), c.to >= 0 ? c.to : c.from);
       QCOMPARE(int(state_->history.HistoryHead), head + (c.to >= 0 ? 1 : 0));
       if (c.to >= 0) {
-        QCOMPARE(form_->SB[2]->text(), QStringLiteral("Ст.1"));
-        QCOMPARE(form_->r->TopLineStart(), c.to);
+        QCOMPARE(form_->ui.SB[2]->text(), QStringLiteral("Ст.1"));
+        QCOMPARE(form_->ui.r->TopLineStart(), c.to);
       }
     }
   }
 
   void gotoDialogJumpsAndIsShownByItsOpeners() {
     QVERIFY(!goto_->isVisible());
-    QTest::mouseClick(form_->ToolButton11, Qt::LeftButton);
+    QTest::mouseClick(form_->ui.ToolButton11, Qt::LeftButton);
     QVERIFY(goto_->isVisible());
-    goto_->kniga->setCurrentRow(42);  // Zephaniah
-    goto_->glava->setCurrentRow(2);
-    goto_->stih->setCurrentRow(4);
-    QTest::mouseClick(goto_->GO, Qt::LeftButton);
+    goto_->ui.kniga->setCurrentRow(42);  // Zephaniah
+    goto_->ui.glava->setCurrentRow(2);
+    goto_->ui.stih->setCurrentRow(4);
+    QTest::mouseClick(goto_->ui.GO, Qt::LeftButton);
     QVERIFY(!goto_->isVisible());
-    QCOMPARE(form_->r->SelStart(), VerseLine(43, 3, 5));
+    QCOMPARE(form_->ui.r->SelStart(), VerseLine(43, 3, 5));
     QCOMPARE(Panels(), QStringList({"Соф.", "Гл.3  ", "Ст.5", ""}));
     QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), VerseLine(43, 3, 5));
-    form_->Goto_->trigger();  // the context menu's item and its Ctrl+G
+    form_->ui.Goto_->trigger();  // the context menu's item and its Ctrl+G
     QVERIFY(goto_->isVisible());
-    QCOMPARE(goto_->kniga->currentRow(), 42);  // the lists as they were left
+    QCOMPARE(goto_->ui.kniga->currentRow(), 42);  // the lists as they were left
     // A click on the book already chosen resets chapter and verse too.
-    goto_->kniga->setCurrentRow(0);
-    goto_->glava->setCurrentRow(4);
-    goto_->stih->setCurrentRow(2);
-    QListWidget* books = goto_->kniga;
+    goto_->ui.kniga->setCurrentRow(0);
+    goto_->ui.glava->setCurrentRow(4);
+    goto_->ui.stih->setCurrentRow(2);
+    QListWidget* books = goto_->ui.kniga;
     const QPoint genesis = books->visualItemRect(books->item(0)).center();
     QTest::mouseClick(books->viewport(), Qt::LeftButton, {}, genesis);
     QTest::mouseDClick(books->viewport(), Qt::LeftButton, {}, genesis);
-    QCOMPARE(form_->r->SelStart(), VerseLine(1, 1, 1));
-    form_->Goto_->trigger();
+    QCOMPARE(form_->ui.r->SelStart(), VerseLine(1, 1, 1));
+    form_->ui.Goto_->trigger();
     // Book 27, chapter 1, verse 1 lands on chapter 1, not in the preface.
-    goto_->kniga->setCurrentRow(26);
+    goto_->ui.kniga->setCurrentRow(26);
     goto_->GOClick();
     QCOMPARE(Panels(), QStringList({"Сир.", "Гл.1  ", "Ст.1", ""}));
   }
@@ -378,47 +379,47 @@ class MainFormTest : public QObject {
         {VerseLine(46, 4, 6) + 7, true, "Найти слово: \"он\"", true, "Копировать стих: Мал.4:6"},
     };
     for (const auto& c : cases) {
-      form_->r->SetSelection(c.caret, c.caret);
+      form_->ui.r->SetSelection(c.caret, c.caret);
       form_->ShowPlace();  // what the right click's mouse press does
       form_->PopupMenu1Popup();
-      QCOMPARE(form_->FindWord->isEnabled(), c.word);
-      QCOMPARE(form_->FindWord->text(), c.wordCaption);
-      QCOMPARE(form_->N11->isEnabled(), c.verse);
-      QCOMPARE(form_->N11->text(), c.verseCaption);
+      QCOMPARE(form_->ui.FindWord->isEnabled(), c.word);
+      QCOMPARE(form_->ui.FindWord->text(), c.wordCaption);
+      QCOMPARE(form_->ui.N11->isEnabled(), c.verse);
+      QCOMPARE(form_->ui.N11->text(), c.verseCaption);
     }
-    QCOMPARE(form_->HideZakl->text(), QStringLiteral("Показать закладки"));
+    QCOMPARE(form_->ui.HideZakl->text(), QStringLiteral("Показать закладки"));
   }
 
   void copyingAVerseAndTheSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
     const int32_t verse3 = VerseLine(1, 1, 3);
-    form_->r->SetSelection(verse3 + 6, verse3 + 6);
+    form_->ui.r->SetSelection(verse3 + 6, verse3 + 6);
     form_->ShowPlace();
     form_->PopupMenu1Popup();
-    form_->N11->trigger();
+    form_->ui.N11->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("[Быт.1:3] И сказал Бог: да будет свет. И стал свет."));
     clipboard->setText(QStringLiteral("kept"));
     form_->N11Click();  // a second copy without opening the menu copies nothing
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
     // Ctrl+Alt+C on a header line copies nothing either.
-    form_->r->SetSelection(2, 2);
+    form_->ui.r->SetSelection(2, 2);
     form_->ShowPlace();
     form_->PopupMenu1Popup();
-    QVERIFY(!form_->N11->isEnabled());
+    QVERIFY(!form_->ui.N11->isEnabled());
     form_->N11Click();
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
 
     // The selection copies exactly as it stands, CR LF as one line break.
     const int32_t start = verse3 + 3, end = VerseLine(1, 1, 4) + 12;
-    form_->r->SetSelection(start, end);
-    QTest::mouseClick(form_->ToolButton8, Qt::LeftButton);
+    form_->ui.r->SetSelection(start, end);
+    QTest::mouseClick(form_->ui.ToolButton8, Qt::LeftButton);
     const QString expected =
         Q(Cp1251ToUtf8(testing::RealText().Bytes().substr(start, end - start))).remove(QLatin1Char('\r'));
     QCOMPARE(clipboard->text(), expected);
     QVERIFY(clipboard->mimeData()->hasHtml());
     clipboard->clear();
-    form_->Copy_->trigger();
+    form_->ui.Copy_->trigger();
     QCOMPARE(clipboard->text(), expected);
   }
 
@@ -445,18 +446,18 @@ class MainFormTest : public QObject {
   }
   // A point on the caption of a tree node (long captions run past the viewport).
   QPoint ItemPoint(QTreeWidgetItem* item) const {
-    const QRect rect = form_->T->visualItemRect(item);
+    const QRect rect = form_->ui.T->visualItemRect(item);
     return QPoint(rect.left() + 12, rect.center().y());
   }
   QStringList Panels() const {
     QStringList texts;
-    for (QLabel* panel : form_->SB) texts << panel->text();
+    for (QLabel* panel : form_->ui.SB) texts << panel->text();
     return texts;
   }
   // Clicks a tool button; the caret position afterwards.
   int32_t Click(QToolButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
-    return form_->r->SelStart();
+    return form_->ui.r->SelStart();
   }
 
   QTemporaryDir folder_;

@@ -67,14 +67,14 @@ class ReferenceFieldTest : public QObject {
   void ctrlLOpensAndEscapeCloses() {
     ReferenceField& field = *form_->Reference;
     QVERIFY(field.isHidden());
-    QTest::keyClick(form_->r, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(form_->ui.r, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(field.isVisible());
     QVERIFY(field.Field->hasFocus());
     // Over the top of the pane, inside it.
-    QVERIFY(form_->r->rect().contains(field.geometry()));
+    QVERIFY(form_->ui.r->rect().contains(field.geometry()));
     QTest::keyClick(field.Field, Qt::Key_Escape);
     QVERIFY(field.isHidden());
-    QVERIFY(form_->r->hasFocus());
+    QVERIFY(form_->ui.r->hasFocus());
   }
 
   void enterJumpsRecordsAndNamesThePlace() {
@@ -84,7 +84,7 @@ class ReferenceFieldTest : public QObject {
     Type(field.Field, QStringLiteral("ин3 16"));
     QTest::keyClick(field.Field, Qt::Key_Return);
     QVERIFY(field.isHidden());
-    QCOMPARE(form_->r->SelStart(), VerseLine(kJohn, 3, 16));
+    QCOMPARE(form_->ui.r->SelStart(), VerseLine(kJohn, 3, 16));
     QCOMPARE(form_->windowTitle(), Q(BookTitles[kJohn - 1]));
     QCOMPARE(Q(state_->statusPanels[1]).remove(QLatin1Char(' ')), QStringLiteral("Гл.3"));
     QCOMPARE(Q(state_->statusPanels[2]).remove(QLatin1Char(' ')), QStringLiteral("Ст.16"));
@@ -92,17 +92,17 @@ class ReferenceFieldTest : public QObject {
     QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), VerseLine(kJohn, 3, 16));
     // Back returns to where the jump came from.
     form_->UndoClick();
-    QCOMPARE(form_->r->SelStart(), 0);
+    QCOMPARE(form_->ui.r->SelStart(), 0);
   }
 
   void aStretchIsSelectedFromItsFirstVerse() {
     form_->Reference->Field->setText(QStringLiteral("1 Кор 13:4-7"));
     QVERIFY(form_->Reference->Go());
-    QCOMPARE(form_->r->SelStart(), VerseLine(kFirstCorinthians, 13, 4));
-    QCOMPARE(form_->r->SelEnd(), VerseLineEnd(kFirstCorinthians, 13, 7));
+    QCOMPARE(form_->ui.r->SelStart(), VerseLine(kFirstCorinthians, 13, 4));
+    QCOMPARE(form_->ui.r->SelEnd(), VerseLineEnd(kFirstCorinthians, 13, 7));
     QCOMPARE(Q(state_->statusPanels[2]).remove(QLatin1Char(' ')), QStringLiteral("Ст.4"));
     // The first verse is at the top of the pane, not scrolled away.
-    QCOMPARE(form_->r->TopLineStart(), form_->r->LineOf(VerseLine(kFirstCorinthians, 13, 4)).start);
+    QCOMPARE(form_->ui.r->TopLineStart(), form_->ui.r->LineOf(VerseLine(kFirstCorinthians, 13, 4)).start);
   }
 
   void aPlaceTheBookLacksGivesAMessageAndNoMove() {
@@ -123,7 +123,7 @@ class ReferenceFieldTest : public QObject {
       QVERIFY2(field.isVisible(), c.typed);
       QVERIFY(field.Message->isVisible());
       QCOMPARE(field.Message->text(), QString::fromUtf8(c.message));
-      QCOMPARE(form_->r->SelStart(), 5);
+      QCOMPARE(form_->ui.r->SelStart(), 5);
       QCOMPARE(state_->history.HistoryHead, head);
       // Typing again clears the message.
       QTest::keyClick(field.Field, Qt::Key_Backspace);
@@ -143,7 +143,7 @@ class ReferenceFieldTest : public QObject {
     Type(field.Field, QStringLiteral("ор 13"));
     QVERIFY(!field.Completer->popup()->isVisible());
     QTest::keyClick(field.Field, Qt::Key_Return);
-    QCOMPARE(form_->r->SelStart(), VerseLine(kFirstCorinthians, 13, 1));
+    QCOMPARE(form_->ui.r->SelStart(), VerseLine(kFirstCorinthians, 13, 1));
   }
 
  private:

@@ -74,7 +74,7 @@ class SearchFormsTest : public QObject {
     state_ = std::make_unique<ReaderState>();
     main_ = std::make_unique<TMainForm>(*state_, nullptr);
     find_ = std::make_unique<TFindForm>(*state_, *main_);
-    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->r, *main_);
+    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->ui.r, *main_);
     tolkov_ = std::make_unique<TTolkovForm>();
     find_->AttachWindows(list_.get(), tolkov_.get());
     main_->AttachWindows(find_.get(), list_.get(), nullptr, tolkov_.get());
@@ -146,25 +146,25 @@ class SearchFormsTest : public QObject {
     find_->ShowDialog();
     QVERIFY(QTest::qWaitForWindowActive(find_.get()));
     QCOMPARE(find_->windowTitle(), QStringLiteral("Поиск"));
-    QCOMPARE(find_->E->title(), QStringLiteral("Искать текст"));
-    QCOMPARE(find_->E->size(), QSize(253, 42));
-    QCOMPARE(find_->E->Edit()->width(), 243);
-    QCOMPARE(find_->B1->text(), QStringLiteral("Найти"));
-    QVERIFY(find_->B1->isDefault());
-    QCOMPARE(find_->B2->text(), QStringLiteral("Отмена"));
-    QCOMPARE(find_->CB1->text(), QStringLiteral("С учётом регистра"));
-    for (QComboBox* books : {find_->Ot_, find_->Do_}) {
+    QCOMPARE(find_->ui.E->title(), QStringLiteral("Искать текст"));
+    QCOMPARE(find_->ui.E->size(), QSize(253, 42));
+    QCOMPARE(find_->ui.E->Edit()->width(), 243);
+    QCOMPARE(find_->ui.B1->text(), QStringLiteral("Найти"));
+    QVERIFY(find_->ui.B1->isDefault());
+    QCOMPARE(find_->ui.B2->text(), QStringLiteral("Отмена"));
+    QCOMPARE(find_->ui.CB1->text(), QStringLiteral("С учётом регистра"));
+    for (QComboBox* books : {find_->ui.Ot_, find_->ui.Do_}) {
       QCOMPARE(books->count(), 77);
       QCOMPARE(books->itemText(0), QStringLiteral("Быт."));
       QCOMPARE(books->itemText(76), QStringLiteral("Откр."));
     }
-    QCOMPARE(QApplication::focusWidget(), find_->E->Edit());
+    QCOMPARE(QApplication::focusWidget(), find_->ui.E->Edit());
     // The mouse over the field's caption puts the caret back into the field.
-    find_->B2->setFocus();
-    QMouseEvent move(QEvent::MouseMove, QPointF(120, 4), find_->E->mapToGlobal(QPointF(120, 4)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(find_->E, &move);
-    QCOMPARE(QApplication::focusWidget(), find_->E->Edit());
+    find_->ui.B2->setFocus();
+    QMouseEvent move(QEvent::MouseMove, QPointF(120, 4), find_->ui.E->mapToGlobal(QPointF(120, 4)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(find_->ui.E, &move);
+    QCOMPARE(QApplication::focusWidget(), find_->ui.E->Edit());
     find_->B2Click();
     QVERIFY(find_->isHidden());
   }
@@ -172,14 +172,14 @@ class SearchFormsTest : public QObject {
   void foldOutPanelSetsTheWindowHeight() {
     find_->ShowDialog();
     QCOMPARE(find_->WindowHeight(), 110);
-    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    QTest::mouseClick(find_->ui.B3, Qt::LeftButton);
     QCOMPARE(find_->WindowHeight(), 148);
-    QVERIFY(find_->P2->isVisible() && find_->GB->isVisible());
-    QCOMPARE(find_->B3->text(), QStringLiteral("<<"));
-    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    QVERIFY(find_->ui.P2->isVisible() && find_->ui.GB->isVisible());
+    QCOMPARE(find_->ui.B3->text(), QStringLiteral("<<"));
+    QTest::mouseClick(find_->ui.B3, Qt::LeftButton);
     QCOMPARE(find_->WindowHeight(), 110);
-    QVERIFY(find_->P2->isHidden() && find_->GB->isHidden());
-    QCOMPARE(find_->B3->text(), QStringLiteral(">>"));
+    QVERIFY(find_->ui.P2->isHidden() && find_->ui.GB->isHidden());
+    QCOMPARE(find_->ui.B3->text(), QStringLiteral(">>"));
   }
 
   // Tool windows with a fixed border: the reader cannot resize them, the
@@ -195,7 +195,7 @@ class SearchFormsTest : public QObject {
       QCOMPARE(window->size(), size);
     }
     for (const int height : {148, 110}) {
-      QTest::mouseClick(find_->B3, Qt::LeftButton);
+      QTest::mouseClick(find_->ui.B3, Qt::LeftButton);
       QCOMPARE(find_->WindowHeight(), height);
       QCOMPARE(find_->minimumSize(), find_->maximumSize());
     }
@@ -208,23 +208,23 @@ class SearchFormsTest : public QObject {
     for (const auto& c : cases) {
       find_->hide();
       tolkov_->setVisible(c.commentaryOpen);
-      find_->CB1->setChecked(c.before);
-      find_->CB1->setEnabled(true);
+      find_->ui.CB1->setChecked(c.before);
+      find_->ui.CB1->setEnabled(true);
       find_->ShowDialog();
-      QCOMPARE(find_->CB1->isChecked(), c.ticked);
-      QCOMPARE(find_->CB1->isEnabled(), c.enabled);
+      QCOMPARE(find_->ui.CB1->isChecked(), c.ticked);
+      QCOMPARE(find_->ui.CB1->isEnabled(), c.enabled);
     }
     // With the main window hidden, the box is left as it is.
     find_->hide();
     tolkov_->hide();
     main_->hide();
-    find_->CB1->setChecked(true);
-    find_->CB1->setEnabled(false);
+    find_->ui.CB1->setChecked(true);
+    find_->ui.CB1->setEnabled(false);
     find_->ShowDialog();
-    QVERIFY(find_->CB1->isChecked());
-    QVERIFY(!find_->CB1->isEnabled());
+    QVERIFY(find_->ui.CB1->isChecked());
+    QVERIFY(!find_->ui.CB1->isEnabled());
     main_->show();
-    find_->CB1->setEnabled(true);
+    find_->ui.CB1->setEnabled(true);
   }
 
   void refusedTextsStartNoSearch() {
@@ -237,7 +237,7 @@ class SearchFormsTest : public QObject {
     for (const auto& c : cases) {
       list_->hide();
       list_->setWindowTitle(QStringLiteral("-"));
-      find_->E->SetText(Q(c.text));
+      find_->ui.E->SetText(Q(c.text));
       find_->B1Click();
       QCOMPARE(list_->isVisible(), c.searched);
       QCOMPARE(list_->windowTitle() != QStringLiteral("-"), c.searched);
@@ -278,8 +278,8 @@ class SearchFormsTest : public QObject {
     QCOMPARE(answers.Texts(), QStringList{Q(kSearchIncompleteMessage)});
     QCOMPARE(answers.shown()[0].kind, Dialogs::Kind::kInformation);
     QCOMPARE(list_->windowTitle(), QStringLiteral("32737 совпадений"));
-    QCOMPARE(list_->LB->model()->rowCount(), 32737);
-    list_->LB->setCurrentIndex(list_->LB->model()->index(32736, 0));
+    QCOMPARE(list_->ui.LB->model()->rowCount(), 32737);
+    list_->ui.LB->setCurrentIndex(list_->ui.LB->model()->index(32736, 0));
     QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces[32736]);
   }
 
@@ -290,15 +290,15 @@ class SearchFormsTest : public QObject {
     } reversed = {76, 0, "0 совпадений"};
     Search("Бог", true, reversed.from, reversed.to);
     QCOMPARE(list_->windowTitle(), Q(reversed.caption));
-    QCOMPARE(list_->LB->model()->rowCount(), 0);
+    QCOMPARE(list_->ui.LB->model()->rowCount(), 0);
     // The four Gospels, chosen with the panel folded away again.
     find_->ShowDialog();
-    QTest::mouseClick(find_->B3, Qt::LeftButton);
+    QTest::mouseClick(find_->ui.B3, Qt::LeftButton);
     const int matthew = BookByAbbrev("Мф.") - 1, john = BookByAbbrev("Ин.") - 1;
-    find_->Ot_->setCurrentIndex(matthew);
-    find_->Do_->setCurrentIndex(john);
-    QTest::mouseClick(find_->B3, Qt::LeftButton);
-    find_->E->SetText(QStringLiteral("Иисус"));
+    find_->ui.Ot_->setCurrentIndex(matthew);
+    find_->ui.Do_->setCurrentIndex(john);
+    QTest::mouseClick(find_->ui.B3, Qt::LeftButton);
+    find_->ui.E->SetText(QStringLiteral("Иисус"));
     find_->B1Click();
     QVERIFY(state_->search.Result().Count() > 0);
     for (int32_t p : state_->search.Result().FoundPlaces) {
@@ -319,7 +319,7 @@ class SearchFormsTest : public QObject {
 
   void openingAPlaceMarksItAndTakesTheOldMarkOff() {
     Search("бог", false, -1, -1);
-    RichPane& r = *main_->r;
+    RichPane& r = *main_->ui.r;
     const FoundRefs& s = state_->search.Result();
     const QString before = r.document()->toPlainText();
     Open(2);
@@ -354,8 +354,8 @@ class SearchFormsTest : public QObject {
     Search("Бог", true, -1, -1);
     list_->activateWindow();
     Open(5);
-    QVERIFY(!main_->r->hasFocus());
-    const QImage shot = main_->r->viewport()->grab().toImage();
+    QVERIFY(!main_->ui.r->hasFocus());
+    const QImage shot = main_->ui.r->viewport()->grab().toImage();
     int red = 0;
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < shot.width(); ++x) {
@@ -371,14 +371,14 @@ class SearchFormsTest : public QObject {
     list_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(list_.get()));
     Open(0);
-    QVERIFY(list_->LB->hasFocus());
-    QTest::keyClick(list_->LB, Qt::Key_Down);
+    QVERIFY(list_->ui.LB->hasFocus());
+    QTest::keyClick(list_->ui.LB, Qt::Key_Down);
     QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces[1]);
-    QTest::keyClick(list_->LB, Qt::Key_End);
+    QTest::keyClick(list_->ui.LB, Qt::Key_End);
     QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces.back());
     const QRect third =
-        list_->LB->visualRect(list_->LB->model()->index(state_->search.Result().Count() - 3, 0));
-    QTest::mouseClick(list_->LB->viewport(), Qt::LeftButton, {}, third.center());
+        list_->ui.LB->visualRect(list_->ui.LB->model()->index(state_->search.Result().Count() - 3, 0));
+    QTest::mouseClick(list_->ui.LB->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(list_->HighlightPlace,
              state_->search.Result().FoundPlaces[state_->search.Result().FoundPlaces.size() - 3]);
   }
@@ -398,31 +398,31 @@ class SearchFormsTest : public QObject {
         list_->show();
         list_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(list_.get()));
-        list_->LB->clearFocus();
+        list_->ui.LB->clearFocus();
         main_->ScrollToPlace(BookStarts[10], BookStarts[10]);
         main_->ShowPlace();
       }
       Search("Бог", true, -1, -1);
-      const int32_t selStart = main_->r->SelStart(), selEnd = main_->r->SelEnd();
+      const int32_t selStart = main_->ui.r->SelStart(), selEnd = main_->ui.r->SelEnd();
       const auto panels = state_->statusPanels;
       const int head = state_->history.HistoryHead;
       const int32_t marked = list_->HighlightPlace;
       if (byTab) {
-        QVERIFY(!list_->LB->hasFocus());
+        QVERIFY(!list_->ui.LB->hasFocus());
         QTest::keyClick(list_.get(), Qt::Key_Tab);
       } else {
         list_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(list_.get()));
       }
-      QTRY_VERIFY(list_->LB->hasFocus());
-      QVERIFY(!list_->LB->currentIndex().isValid());
-      QCOMPARE(main_->r->SelStart(), selStart);
-      QCOMPARE(main_->r->SelEnd(), selEnd);
+      QTRY_VERIFY(list_->ui.LB->hasFocus());
+      QVERIFY(!list_->ui.LB->currentIndex().isValid());
+      QCOMPARE(main_->ui.r->SelStart(), selStart);
+      QCOMPARE(main_->ui.r->SelEnd(), selEnd);
       QCOMPARE(state_->statusPanels, panels);
       QCOMPARE(int(state_->history.HistoryHead), head);
       QCOMPARE(list_->HighlightPlace, marked);
       // The keys still open the lines from the first.
-      QTest::keyClick(list_->LB, Qt::Key_Down);
+      QTest::keyClick(list_->ui.LB, Qt::Key_Down);
       QCOMPARE(list_->HighlightPlace, state_->search.Result().FoundPlaces[0]);
       QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead),
                state_->search.Result().FoundPlaces[0]);
@@ -434,9 +434,9 @@ class SearchFormsTest : public QObject {
     main_->RecordJump();
     Search("Бог", true, -1, -1);
     Open(7);
-    QCOMPARE(main_->r->SelStart(), state_->search.Result().FoundPlaces[7]);
+    QCOMPARE(main_->ui.r->SelStart(), state_->search.Result().FoundPlaces[7]);
     main_->UndoClick();
-    QCOMPARE(main_->r->SelStart(), BookStarts[10]);
+    QCOMPARE(main_->ui.r->SelStart(), BookStarts[10]);
   }
 
   // ---- the commentary search ----
@@ -444,13 +444,13 @@ class SearchFormsTest : public QObject {
   void commentarySearchFindsOnAndAsks() {
     Dialogs::TestAnswers answers;
     tolkov_->ReadTolk(QStringLiteral("t"), "alpha beta Alpha alpha", QColor(Qt::white));
-    CommentaryPane* pane = tolkov_->TolR();
+    CommentaryPane* pane = tolkov_->ui.TolR;
     QTextCursor caret(pane->document());
     caret.setPosition(12);  // no selection: the search starts at the beginning anyway
     pane->setTextCursor(caret);
     find_->ShowDialog();
-    QVERIFY(find_->CB1->isChecked());
-    find_->E->SetText(QStringLiteral("alpha"));
+    QVERIFY(find_->ui.CB1->isChecked());
+    find_->ui.E->SetText(QStringLiteral("alpha"));
     const struct {
       int start;  // -1: not found
     } steps[] = {{0}, {17}};
@@ -458,7 +458,7 @@ class SearchFormsTest : public QObject {
       find_->B1Click();
       QCOMPARE(pane->textCursor().selectionStart(), step.start);
       QCOMPARE(pane->textCursor().selectionEnd(), step.start + 5);
-      QCOMPARE(find_->B1->text(), QStringLiteral("Найти далее"));
+      QCOMPARE(find_->ui.B1->text(), QStringLiteral("Найти далее"));
     }
     answers.QueueOk();
     find_->B1Click();
@@ -471,42 +471,42 @@ class SearchFormsTest : public QObject {
     QVERIFY(find_->isHidden());
     // Shown again, the button reads "Найти" once more.
     find_->ShowDialog();
-    QCOMPARE(find_->B1->text(), QStringLiteral("Найти"));
+    QCOMPARE(find_->ui.B1->text(), QStringLiteral("Найти"));
   }
 
   void commentaryOpenersShowTheDialog() {
     tolkov_->show();
-    tolkov_->N1()->trigger();
+    tolkov_->ui.N1->trigger();
     QVERIFY(find_->isVisible());
-    find_->B1->setText(QStringLiteral("Найти далее"));
+    find_->ui.B1->setText(QStringLiteral("Найти далее"));
     state_->caret.CaretWord = "слово";
     main_->Search()->FindWordClick();
-    QCOMPARE(find_->E->Text(), QStringLiteral("слово"));
-    QCOMPARE(find_->B1->text(), QStringLiteral("Найти далее"));  // already open: not shown anew
+    QCOMPARE(find_->ui.E->Text(), QStringLiteral("слово"));
+    QCOMPARE(find_->ui.B1->text(), QStringLiteral("Найти далее"));  // already open: not shown anew
     find_->hide();
-    main_->ToolButton1->click();
+    main_->ui.ToolButton1->click();
     QVERIFY(find_->isVisible());
     find_->hide();
-    main_->Find->trigger();
+    main_->ui.Find->trigger();
     QVERIFY(find_->isVisible());
   }
 
  private:
   void Search(const std::string& utf8, bool matchCase, int from, int to) {
-    find_->E->SetText(Q(utf8));
-    find_->CB1->setChecked(matchCase);
-    find_->Ot_->setCurrentIndex(from);
-    find_->Do_->setCurrentIndex(to);
+    find_->ui.E->SetText(Q(utf8));
+    find_->ui.CB1->setChecked(matchCase);
+    find_->ui.Ot_->setCurrentIndex(from);
+    find_->ui.Do_->setCurrentIndex(to);
     find_->B1Click();
   }
-  QString LineOf(int row) const { return list_->LB->model()->index(row, 0).data().toString(); }
+  QString LineOf(int row) const { return list_->ui.LB->model()->index(row, 0).data().toString(); }
   // As the keyboard opens a line; the line already chosen opens again as a click does.
   void Open(int row) {
-    const QModelIndex line = list_->LB->model()->index(row, 0);
-    if (list_->LB->currentIndex() == line) {
+    const QModelIndex line = list_->ui.LB->model()->index(row, 0);
+    if (list_->ui.LB->currentIndex() == line) {
       list_->LBClick();
     } else {
-      list_->LB->setCurrentIndex(line);
+      list_->ui.LB->setCurrentIndex(line);
     }
   }
 

@@ -53,10 +53,10 @@ class SettingsFilesTest : public QObject {
   void freshStartThenCloseWritesTheStartValues() {
     SettingsTestWindow w;
     QVERIFY(w.Open());
-    QCOMPARE(w.form->FontSize->currentText(), QStringLiteral("9"));
-    QCOMPARE(w.form->r->font().pointSize(), 9);
-    QVERIFY(w.form->Zakl->isHidden());
-    QCOMPARE(w.form->Zakl->Count(), 0);
+    QCOMPARE(w.form->ui.FontSize->currentText(), QStringLiteral("9"));
+    QCOMPARE(w.form->ui.r->font().pointSize(), 9);
+    QVERIFY(w.form->ui.Zakl->isHidden());
+    QCOMPARE(w.form->ui.Zakl->Count(), 0);
     QCOMPARE(w.state->bookmarks.NextBookmark(), 1);
     w.Close();
     // The text colour is saved as the window's text colour, which follows a
@@ -116,16 +116,16 @@ class SettingsFilesTest : public QObject {
     w.Write("Settings.dat", file.toStdString());
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
-    QCOMPARE(f.FontSize->currentText(), sizeText);
-    QCOMPARE(f.r->font().pointSize(), sizeText.toInt());
-    QCOMPARE(f.ParalBut->isChecked(), parallelsOn);
-    QCOMPARE(f.Prl->isVisible(), parallelsOn);
+    QCOMPARE(f.ui.FontSize->currentText(), sizeText);
+    QCOMPARE(f.ui.r->font().pointSize(), sizeText.toInt());
+    QCOMPARE(f.ui.ParalBut->isChecked(), parallelsOn);
+    QCOMPARE(f.ui.Prl->isVisible(), parallelsOn);
     for (QWidget* widget :
-         {static_cast<QWidget*>(f.r), static_cast<QWidget*>(f.T), static_cast<QWidget*>(f.Prl)}) {
+         {static_cast<QWidget*>(f.ui.r), static_cast<QWidget*>(f.ui.T), static_cast<QWidget*>(f.ui.Prl)}) {
       QCOMPARE(Base(widget), pane);
       QCOMPARE(Text(widget), text);
     }
-    QCOMPARE(f.r->TextColor(), text);
+    QCOMPARE(f.ui.r->TextColor(), text);
     w.Close();
     QCOMPARE(QByteArray::fromStdString(w.Read("Settings.dat")), written);
   }
@@ -137,25 +137,25 @@ class SettingsFilesTest : public QObject {
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
     QVERIFY(f.isMaximized());
-    QCOMPARE(f.r->SelStart(), p);
-    QCOMPARE(f.r->SelEnd(), p);
-    QCOMPARE(f.r->TopLineStart(), f.r->LineOf(p).start);
+    QCOMPARE(f.ui.r->SelStart(), p);
+    QCOMPARE(f.ui.r->SelEnd(), p);
+    QCOMPARE(f.ui.r->TopLineStart(), f.ui.r->LineOf(p).start);
     QCOMPARE(w.state->history.HistoryAt(0), p);
     QCOMPARE(int(w.state->history.HistoryHead), 0);
-    QCOMPARE(f.SB[0]->text(), testing::Q(BookAbbrevs[50]));
-    QCOMPARE(f.SB[2]->text(), QStringLiteral("Ст.3"));
-    QVERIFY(f.r->hasFocus());
+    QCOMPARE(f.ui.SB[0]->text(), testing::Q(BookAbbrevs[50]));
+    QCOMPARE(f.ui.SB[2]->text(), QStringLiteral("Ст.3"));
+    QVERIFY(f.ui.r->hasFocus());
     // The window manager may size the window again later: the place stays on top.
     f.showNormal();
     f.resize(700, 500);
     QTest::qWait(50);
-    QCOMPARE(f.r->TopLineStart(), f.r->LineOf(p).start);
+    QCOMPARE(f.ui.r->TopLineStart(), f.ui.r->LineOf(p).start);
     // Once the reader has moved, a resize leaves the pane alone.
-    QTest::keyClick(f.r, Qt::Key_Down);
-    const int32_t moved = f.r->SelStart();
+    QTest::keyClick(f.ui.r, Qt::Key_Down);
+    const int32_t moved = f.ui.r->SelStart();
     f.resize(900, 600);
     QTest::qWait(50);
-    QCOMPARE(f.r->SelStart(), moved);
+    QCOMPARE(f.ui.r->SelStart(), moved);
   }
 
   void caretOutsideTheTextIsClamped() {
@@ -163,7 +163,7 @@ class SettingsFilesTest : public QObject {
     w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0x7FFFFFFF));
     QVERIFY(w.Open());
     // The end of the text; the pane puts the caret before the last line end.
-    const RichPane& r = *w.form->r;
+    const RichPane& r = *w.form->ui.r;
     QCOMPARE(w.state->history.HistoryAt(0), r.TextLength());
     QCOMPARE(r.SelStart(), r.TextPosition(r.DocumentPosition(r.TextLength())));
   }
@@ -187,11 +187,11 @@ class SettingsFilesTest : public QObject {
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
     QStringList shown;
-    for (int i = 0; i < f.Zakl->Count(); ++i) shown << f.Zakl->Caption(i);
+    for (int i = 0; i < f.ui.Zakl->Count(); ++i) shown << f.ui.Zakl->Caption(i);
     QCOMPARE(shown, tabs);
     QCOMPARE(w.state->bookmarks.NextBookmark(), tabs.size() + 1);
-    QCOMPARE(f.Zakl->CurrentIndex(), -1);
-    QVERIFY(f.Zakl->isHidden());  // the strip starts hidden whatever the file holds
+    QCOMPARE(f.ui.Zakl->CurrentIndex(), -1);
+    QVERIFY(f.ui.Zakl->isHidden());  // the strip starts hidden whatever the file holds
   }
 
   void captionOf255CharactersRoundTrips() {
@@ -201,8 +201,8 @@ class SettingsFilesTest : public QObject {
     SettingsTestWindow w;
     w.Write("BibleBookmarks.dat", file);
     QVERIFY(w.Open());
-    QCOMPARE(w.form->Zakl->Caption(0).size(), 255);
-    QCOMPARE(w.form->Zakl->Caption(0), testing::Q(caption));
+    QCOMPARE(w.form->ui.Zakl->Caption(0).size(), 255);
+    QCOMPARE(w.form->ui.Zakl->Caption(0), testing::Q(caption));
     w.Close();
     QCOMPARE(w.Read("BibleBookmarks.dat"), file);
   }
@@ -213,14 +213,14 @@ class SettingsFilesTest : public QObject {
     QVERIFY(w.Open());
     Dialogs::TestAnswers answers;
     for (int i = 0; i < 2; ++i) {
-      QTest::mouseClick(w.form->Zakl, Qt::LeftButton, {}, w.form->Zakl->TabRect(0).center());
-      w.form->PopupMenu2->actions().at(0)->trigger();
+      QTest::mouseClick(w.form->ui.Zakl, Qt::LeftButton, {}, w.form->ui.Zakl->TabRect(0).center());
+      w.form->ui.PopupMenu2->actions().at(0)->trigger();
     }
     QCOMPARE(answers.Texts(), QStringList());
     w.Close();
     QCOMPARE(w.Read("BibleBookmarks.dat"), std::string());
     QVERIFY(w.Open());
-    QCOMPARE(w.form->Zakl->Count(), 0);
+    QCOMPARE(w.form->ui.Zakl->Count(), 0);
   }
 
   // Files that are there but cannot be read: the start values, a notice in
@@ -238,12 +238,13 @@ class SettingsFilesTest : public QObject {
     QVERIFY(w.Open());
     QTRY_COMPARE_WITH_TIMEOUT(answers.Texts().size(), 1, 8000);  // once the splash time is over
     QVERIFY(answers.Texts()[0].startsWith("Не удается прочитать Settings.dat и BibleBookmarks.dat.\n"_q));
-    QCOMPARE(w.form->SB[3]->text(), QStringLiteral("Не удается прочитать Settings.dat и BibleBookmarks.dat"));
-    QCOMPARE(w.form->FontSize->currentText(), QStringLiteral("9"));
-    QCOMPARE(Base(w.form->r), ToQColor(k3DLight));
-    QCOMPARE(w.form->Zakl->Count(), 0);
+    QCOMPARE(w.form->ui.SB[3]->text(),
+             QStringLiteral("Не удается прочитать Settings.dat и BibleBookmarks.dat"));
+    QCOMPARE(w.form->ui.FontSize->currentText(), QStringLiteral("9"));
+    QCOMPARE(Base(w.form->ui.r), ToQColor(k3DLight));
+    QCOMPARE(w.form->ui.Zakl->Count(), 0);
     answers.Clear();
-    w.form->Zakladka->trigger();  // a bookmark of this run cannot be kept
+    w.form->ui.Zakladka->trigger();  // a bookmark of this run cannot be kept
     w.Close();
     QCOMPARE(answers.Texts(), QStringList({Q(kBookmarksKept), Q(kSettingsKept)}));
     QVERIFY(QFileInfo(QStringLiteral("Settings.dat")).isDir());
@@ -260,7 +261,7 @@ class SettingsFilesTest : public QObject {
     w.form->ScrollToPlace(p, p);
     w.state->ClickPosition = p;
     w.form->ShowPlace();
-    w.form->Zakladka->trigger();
+    w.form->ui.Zakladka->trigger();
     TerminationSignals termination;
     connect(&termination, &TerminationSignals::received, w.form.get(), &TMainForm::CloseFromOutside);
     Dialogs::TestAnswers answers;

@@ -46,7 +46,7 @@ class TolkovFormTest : public QObject {
     TTolkovForm form;
     for (const Case& c : cases) {
       form.ReadTolk(QStringLiteral("Заголовок"), c.bytes, Qt::white);
-      QCOMPARE(form.TolR()->toPlainText(), c.shown);
+      QCOMPARE(form.ui.TolR->toPlainText(), c.shown);
     }
   }
 
@@ -54,11 +54,11 @@ class TolkovFormTest : public QObject {
     TTolkovForm form;
     QColor current(0xff, 0xf0, 0xd0);
     form.ReadTolk(QStringLiteral("Первый"), "<p>1</p>", current);
-    QCOMPARE(form.TolR()->Background(), current);
+    QCOMPARE(form.ui.TolR->Background(), current);
     current = QColor(0x20, 0x40, 0x60);  // chosen while the window is open: the window keeps its colour
-    QCOMPARE(form.TolR()->Background(), QColor(0xff, 0xf0, 0xd0));
+    QCOMPARE(form.ui.TolR->Background(), QColor(0xff, 0xf0, 0xd0));
     form.ReadTolk(QStringLiteral("Второй"), "<p>2</p>", current);
-    QCOMPARE(form.TolR()->Background(), current);
+    QCOMPARE(form.ui.TolR->Background(), current);
   }
 
   void ReopeningReplacesTextAndTitleAndKeepsThePlace() {
@@ -68,12 +68,12 @@ class TolkovFormTest : public QObject {
     form.resize(500, 300);
     form.ReadTolk(QStringLiteral("Второй"), "<p>два</p>", Qt::white);
     QCOMPARE(form.windowTitle(), QStringLiteral("Второй"));
-    QCOMPARE(form.TolR()->toPlainText(), QStringLiteral("два"));
+    QCOMPARE(form.ui.TolR->toPlainText(), QStringLiteral("два"));
     form.close();  // the close box only hides
     QVERIFY(!form.isVisible());
     form.ReadTolk(QStringLiteral("Второй"), "<p>два</p>", Qt::white);
     QVERIFY(form.isVisible());
-    QCOMPARE(form.TolR()->toPlainText(), QStringLiteral("два"));
+    QCOMPARE(form.ui.TolR->toPlainText(), QStringLiteral("два"));
     QCOMPARE(form.size(), QSize(500, 300));
     QCOMPARE(form.pos(), QPoint(300, 200));
   }
@@ -81,8 +81,8 @@ class TolkovFormTest : public QObject {
   void FindTextAsksForTheSearch() {
     TTolkovForm form;
     QSignalSpy spy(&form, &TTolkovForm::findTextRequested);
-    QCOMPARE(form.N1()->text(), QStringLiteral("Найти текст"));
-    form.N1()->trigger();
+    QCOMPARE(form.ui.N1->text(), QStringLiteral("Найти текст"));
+    form.ui.N1->trigger();
     QCOMPARE(spy.count(), 1);
   }
 
@@ -126,7 +126,7 @@ class TolkovFormTest : public QObject {
         QStringLiteral("Родословие Иисуса, последовательность евангельских событий и др.");
     opener.Open(MaterialByCaption(caption.toStdString()), caption, Qt::white, nullptr);
     QCOMPARE(form.windowTitle(), caption);
-    const QString text = form.TolR()->toPlainText();
+    const QString text = form.ui.TolR->toPlainText();
     QVERIFY(text.contains(QStringLiteral("Авраам родил Исаака")));
     QVERIFY(text.contains(QStringLiteral("Последовательность евангельских событий")));
     QVERIFY(text.contains(QStringLiteral("не входят")));
@@ -149,7 +149,7 @@ class TolkovFormTest : public QObject {
       const QString caption =
           QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
       opener.Open(row, caption, Qt::white, nullptr);
-      const QString text = form.TolR()->toPlainText().trimmed();
+      const QString text = form.ui.TolR->toPlainText().trimmed();
       if (text != note) withText << caption;
       QVERIFY2(!text.contains(QStringLiteral("пока")), qPrintable(caption));
     }

@@ -57,7 +57,7 @@ class WordSearchTest : public QObject {
     state_ = std::make_unique<ReaderState>();
     main_ = std::make_unique<TMainForm>(*state_, nullptr);
     find_ = std::make_unique<TFindForm>(*state_, *main_);
-    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->r, *main_);
+    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->ui.r, *main_);
     find_->AttachWindows(list_.get(), nullptr);
     main_->AttachWindows(find_.get(), list_.get(), nullptr, nullptr);
     main_->resize(1000, 700);
@@ -72,21 +72,21 @@ class WordSearchTest : public QObject {
     main_.reset();
   }
   void init() {
-    find_->AllForms->setChecked(false);
-    find_->YoAsE->setChecked(false);
+    find_->ui.AllForms->setChecked(false);
+    find_->ui.YoAsE->setChecked(false);
   }
 
   void theFieldsMenuOffersBothOptionsOffByDefault() {
     TFindForm fresh(*state_, *main_);
-    for (QAction* option : {fresh.AllForms, fresh.YoAsE}) {
+    for (QAction* option : {fresh.ui.AllForms, fresh.ui.YoAsE}) {
       QVERIFY(option->isCheckable());
       QVERIFY(!option->isChecked());
     }
-    QCOMPARE(fresh.AllForms->text(), QStringLiteral("Все формы слова"));
+    QCOMPARE(fresh.ui.AllForms->text(), QStringLiteral("Все формы слова"));
     // The items are in the field's own context menu.
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    QLineEdit* edit = fresh.E->Edit();
+    QLineEdit* edit = fresh.ui.E->Edit();
     // The menu deletes itself on closing: its items are read before.
     QList<QAction*> items;
     bool shown = false;
@@ -99,17 +99,17 @@ class WordSearchTest : public QObject {
     });
     emit edit->customContextMenuRequested(QPoint(5, 5));
     QTRY_VERIFY(shown);
-    QVERIFY(items.contains(fresh.AllForms));
-    QVERIFY(items.contains(fresh.YoAsE));
+    QVERIFY(items.contains(fresh.ui.AllForms));
+    QVERIFY(items.contains(fresh.ui.YoAsE));
     // Kept for the run: toggling sets the options every search reads.
-    fresh.AllForms->setChecked(true);
+    fresh.ui.AllForms->setChecked(true);
     QVERIFY(state_->searchOptions.allForms);
-    fresh.AllForms->setChecked(false);
+    fresh.ui.AllForms->setChecked(false);
     QVERIFY(!state_->searchOptions.allForms);
   }
 
   void everyFormIsListedAndMarkedWhole() {
-    find_->AllForms->setChecked(true);
+    find_->ui.AllForms->setChecked(true);
     Search(QStringLiteral("свет"));
     const int32_t count = state_->found.Count();
     QVERIFY(count > PlainCountOfWholeWord());
@@ -121,24 +121,24 @@ class WordSearchTest : public QObject {
     list_->OpenLine(row);
     const int32_t p = state_->found.Place(row);
     const int32_t length = state_->found.Length(row);
-    QCOMPARE(main_->r->SelStart(), p);
-    QCOMPARE(main_->r->SelEnd(), p + length);
-    QVERIFY(Marked(*main_->r, p));
-    QVERIFY(Marked(*main_->r, p + length - 1));
-    QVERIFY(!Marked(*main_->r, p + length));
+    QCOMPARE(main_->ui.r->SelStart(), p);
+    QCOMPARE(main_->ui.r->SelEnd(), p + length);
+    QVERIFY(Marked(*main_->ui.r, p));
+    QVERIFY(Marked(*main_->ui.r, p + length - 1));
+    QVERIFY(!Marked(*main_->ui.r, p + length));
 
     // Off again: the search as typed, its caption as before.
-    find_->AllForms->setChecked(false);
+    find_->ui.AllForms->setChecked(false);
     Search(QStringLiteral("свет"));
     QCOMPARE(state_->found.Count(), PlainCount("свет"));
     QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений").arg(PlainCount("свет")));
   }
 
   void eAndYoFindEachOther() {
-    find_->YoAsE->setChecked(true);
+    find_->ui.YoAsE->setChecked(true);
     Search(QStringLiteral("всё"));
     QCOMPARE(state_->found.Count(), PlainCount("всё") + PlainCount("все"));
-    find_->YoAsE->setChecked(false);
+    find_->ui.YoAsE->setChecked(false);
     Search(QStringLiteral("всё"));
     QCOMPARE(state_->found.Count(), PlainCount("всё"));
   }
@@ -146,20 +146,20 @@ class WordSearchTest : public QObject {
   void nothingFoundOffersCloseWords() {
     Search(QStringLiteral("Вифлием"));
     QCOMPARE(state_->found.Count(), 0);
-    QVERIFY(list_->Suggestions->isVisible());
-    QVERIFY(list_->Suggestions->text().contains(QStringLiteral("Вифлеем")));
+    QVERIFY(list_->ui.Suggestions->isVisible());
+    QVERIFY(list_->ui.Suggestions->text().contains(QStringLiteral("Вифлеем")));
     // Choosing one searches for it.
-    emit list_->Suggestions->linkActivated(QStringLiteral("Вифлеем"));
-    QCOMPARE(find_->E->Text(), QStringLiteral("Вифлеем"));
+    emit list_->ui.Suggestions->linkActivated(QStringLiteral("Вифлеем"));
+    QCOMPARE(find_->ui.E->Text(), QStringLiteral("Вифлеем"));
     QCOMPARE(state_->found.Count(), PlainCount("Вифлеем"));
-    QVERIFY(list_->Suggestions->isHidden());
+    QVERIFY(list_->ui.Suggestions->isHidden());
   }
 
   void theChartCountsTheListAndOpensABooksFirstMatch() {
     Search(QStringLiteral("свет"));
     list_->ListMenuPopup();
-    QVERIFY(list_->Distribution->isEnabled());
-    list_->Distribution->trigger();
+    QVERIFY(list_->ui.Distribution->isEnabled());
+    list_->ui.Distribution->trigger();
     QVERIFY(list_->Chart != nullptr);
     QVERIFY(list_->Chart->isVisible());
     const BookDistribution& d = list_->Chart->Chart->Distribution();
@@ -173,8 +173,8 @@ class WordSearchTest : public QObject {
     QVERIFY(d.counts[john - 1] > 0);
     emit list_->Chart->bookChosen(john);
     const int row = d.firstLine[john - 1];
-    QCOMPARE(list_->LB->currentIndex().row(), row);
-    QCOMPARE(main_->r->SelStart(), state_->found.Place(row));
+    QCOMPARE(list_->ui.LB->currentIndex().row(), row);
+    QCOMPARE(main_->ui.r->SelStart(), state_->found.Place(row));
 
     // It follows the next search while open.
     Search(QStringLiteral("тьма"));
@@ -187,7 +187,7 @@ class WordSearchTest : public QObject {
 
  private:
   void Search(const QString& text) {
-    find_->E->SetText(text);
+    find_->ui.E->SetText(text);
     find_->B1Click();
   }
   // Whole-word occurrences of «свет» alone, a floor for every form.

@@ -37,8 +37,8 @@ class ContentsTreeView : public QObject {
   void opened();
 
  public slots:
-  void TExpanded(QTreeWidgetItem* node);
-  void TCollapsed(QTreeWidgetItem* node);
+  void TExpanded(QTreeWidgetItem* node);   // a node of T unfolded: its open picture
+  void TCollapsed(QTreeWidgetItem* node);  // a node of T folded: its closed picture
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,7 +44,7 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   auto mainForm = std::make_unique<TMainForm>(state, splash);
   mainForm->showMaximized();
   auto findForm = std::make_unique<TFindForm>(state, *mainForm);
-  auto listForm = std::make_unique<TListForm>(state, *mainForm, *mainForm->r, *mainForm);
+  auto listForm = std::make_unique<TListForm>(state, *mainForm, *mainForm->ui.r, *mainForm);
   auto gotoForm = std::make_unique<TGotoForm>(*mainForm);
   auto tolkovForm = std::make_unique<TTolkovForm>();
   findForm->AttachWindows(listForm.get(), tolkovForm.get());

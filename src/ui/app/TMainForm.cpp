@@ -24,6 +24,7 @@
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/desktop/HotKeys.h"
+#include "ui/desktop/ShowHelp.h"
 #include "ui/desktop/TrayIcon.h"
 #include "ui/materials/MaterialOpener.h"
 #include "ui/materials/TTolkovForm.h"
@@ -46,24 +47,29 @@ QString Q(std::string_view utf8) {
 
 TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state), splash_(splash) {
   setObjectName(QStringLiteral("MainForm"));
-  BuildLayout();
-  lines_ = std::make_unique<RichPaneLines>(*r);
-  parallels_ = std::make_unique<ParallelList>(Prl, ParalBut, r, state_, *this);
-  appearance_ = std::make_unique<Appearance>(r, T, Prl, FontSize, PopupMenu4, this, state_, *this);
-  bookmarkTabs_ = std::make_unique<BookmarkTabs>(Zakl, Zakladka, HideZakl, PopupMenu2, ToolButton6, r, this,
+  ui.SetupUi(*this);
+  lines_ = std::make_unique<RichPaneLines>(*ui.r);
+  parallels_ = std::make_unique<ParallelList>(ui.Prl, ui.ParalBut, ui.r, state_, *this);
+  appearance_ = std::make_unique<Appearance>(
+      AppearanceWidgets{.r = ui.r, .T = ui.T, .Prl = ui.Prl, .FontSize = ui.FontSize, .dialogParent = this},
+      state_, *this);
+  ui.PopupMenu4 = appearance_->PopupMenu4();
+  ui.ToolButton13->setMenu(ui.PopupMenu4);
+  bookmarkTabs_ = std::make_unique<BookmarkTabs>(BookmarkTabsWidgets{.Zakl = ui.Zakl,
+                                                                     .Zakladka = ui.Zakladka,
+                                                                     .HideZakl = ui.HideZakl,
+                                                                     .ToolButton6 = ui.ToolButton6,
+                                                                     .r = ui.r,
+                                                                     .dialogParent = this},
                                                  state_, *this);
+  ui.PopupMenu2 = bookmarkTabs_->PopupMenu2();
   settings_ =
-      std::make_unique<SettingsFiles>(state_, *this, r, *appearance_, *bookmarkTabs_, *parallels_, this);
-  tray_ = std::make_unique<TrayIcon>(*this, *PopupMenu3);
-  hotKeys_ = std::make_unique<HotKeys>(*this, *tray_);
-  Reference = new ReferenceField(state_, *this, *r);
-  TypeReference = new QAction(QStringLiteral("Перейти к месту..."), this);
-  TypeReference->setObjectName(QStringLiteral("TypeReference"));
-  TypeReference->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  addAction(TypeReference);
-  connect(TypeReference, &QAction::triggered, Reference, &ReferenceField::Open);
+      std::make_unique<SettingsFiles>(state_, *this, ui.r, *appearance_, *bookmarkTabs_, *parallels_, this);
+  tray_ = std::make_unique<TrayIcon>(*this);
+  ui.PopupMenu3 = tray_->PopupMenu3();
+  hotKeys_ = std::make_unique<HotKeys>(*tray_, this);
+  Reference = new ReferenceField(state_, *this, *ui.r);
   Connect();
-  connect(tree_, &ContentsTreeView::opened, this, &TMainForm::TDblClick);
   Tm = new QTimer(this);
   Tm->setInterval(1000);
   connect(Tm, &QTimer::timeout, this, &TMainForm::TmTimer);
@@ -84,8 +90,7 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
   tray_->AttachWindows(listForm, findForm, gotoForm, tolkovForm);
   if (auto* find = qobject_cast<TFindForm*>(findForm)) {
     search_ = new SearchCommands(state_, *find, this);
-    search_->Connect(Find, FindWord, ToolButton1);
-    hotKeys_->FindClick = [this] { search_->FindClick(); };  // Ctrl+F from any program
+    search_->Connect(ui.Find, ui.FindWord, ui.ToolButton1);
   }
   if (tolkovForm_ != nullptr) {
     materialLibrary_ = std::make_unique<MaterialLibrary>();
@@ -95,6 +100,34 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
   }
 }
 
+// Which handler each widget's events go to.
+void TMainForm::Connect() {
+  connect(ui.r, &RichPane::keyDown, this, &TMainForm::rKeyDown);
+  connect(ui.r, &RichPane::keyUp, this, &TMainForm::rKeyUp);
+  connect(ui.r, &RichPane::mouseDown, this, &TMainForm::rMouseDown);
+  connect(ui.r, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    PopupMenu1Popup();
+    ui.PopupMenu1->popup(ui.r->viewport()->mapToGlobal(at));
+  });
+  connect(ui.Undo, &QToolButton::clicked, this, &TMainForm::UndoClick);
+  connect(ui.Redo, &QToolButton::clicked, this, &TMainForm::RedoClick);
+  connect(ui.ToolButton11, &QToolButton::clicked, this, &TMainForm::ToolButton11Click);
+  connect(ui.ToolButton2, &QToolButton::clicked, this, &TMainForm::ToolButton2Click);
+  connect(ui.ToolButton4, &QToolButton::clicked, this, &TMainForm::ToolButton4Click);
+  connect(ui.ToolButton8, &QToolButton::clicked, this, &TMainForm::ToolButton8Click);
+  connect(ui.ToolButton5, &QToolButton::clicked, this, &TMainForm::ToolButton5Click);
+  connect(ui.ToolButton3, &QToolButton::clicked, this, [this] { ShowHelp(this); });  // ToolButton3Click
+  connect(ui.About, &QAction::triggered, this, [this] { ShowHelp(this); });          // AboutClick
+  connect(ui.Goto_, &QAction::triggered, this, &TMainForm::Goto_Click);
+  connect(ui.Copy_, &QAction::triggered, this, &TMainForm::Copy_Click);
+  connect(ui.N11, &QAction::triggered, this, &TMainForm::N11Click);
+  connect(ui.TypeReference, &QAction::triggered, Reference, &ReferenceField::Open);
+  connect(ui.Contents, &ContentsTreeView::opened, this, &TMainForm::TDblClick);
+  connect(tray_.get(), &TrayIcon::aboutRequested, this, [this] { ShowHelp(this); });  // N4Click
+  connect(tray_.get(), &TrayIcon::quitRequested, this, &QWidget::close);              // N2Click
+  connect(hotKeys_.get(), &HotKeys::activated, this, &TMainForm::RunHotKey);
+}
+
 // ---- creation, showing, closing ----
 
 void TMainForm::FormCreate() {
@@ -102,17 +135,17 @@ void TMainForm::FormCreate() {
   state_.history.Reset();
   QCoreApplication::processEvents();  // let the splash window finish painting
   tray_->ForgetHiddenWindows();
-  tree_->HighlightedBookNode = 0;
-  Zakl->hide();
+  ui.Contents->HighlightedBookNode = 0;
+  ui.Zakl->hide();
   settings_->ResetBookmarkCounter();
   // The book titles and abbreviations are constant tables: nothing to fill.
   settings_->LoadDataFiles();
   state_.text = BibleText(EmbeddedBible());
-  r->LoadText(state_.text.Bytes(), state_.text.LineStarts(), Cp1251Table());
+  ui.r->LoadText(state_.text.Bytes(), state_.text.LineStarts(), Cp1251Table());
   QFont statusFont = statusBar()->font();
   statusFont.setPointSize(10);
   statusFont.setBold(true);
-  for (QLabel* panel : SB) panel->setFont(statusFont);
+  for (QLabel* panel : ui.SB) panel->setFont(statusFont);
   parallels_->LoadParallText();
   hotKeys_->RegisterHotKeys();
   const int32_t p = settings_->CaretPosition();
@@ -126,7 +159,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-  r->setFocus();
+  ui.r->setFocus();
   ShowPlace();
 }
 
@@ -181,22 +214,52 @@ void TMainForm::ToolButton5Click() {
   close();
 }
 
+void TMainForm::RunHotKey(HotKeyAction action) {
+  switch (action) {
+    case HotKeyAction::kNone:
+      return;
+    case HotKeyAction::kCloseMainWindow:
+      close();
+      return;
+    case HotKeyAction::kCopyVerse:
+      PopupMenu1Popup();
+      if (ui.N11->isEnabled()) N11Click();
+      return;
+    case HotKeyAction::kMinimiseCommand:
+      tray_->MinimiseCommand();
+      return;
+    case HotKeyAction::kFindClick:
+      // Until the find dialog's opener exists, the find window is shown as it is.
+      if (search_ != nullptr) {
+        search_->FindClick();
+      } else if (findForm_ != nullptr) {
+        findForm_->show();
+        findForm_->raise();
+        findForm_->activateWindow();
+      }
+      return;
+    case HotKeyAction::kShowGoto:
+      ToolButton11Click();
+      return;
+  }
+}
+
 // ---- moving the pane and naming the place ----
 
 void TMainForm::ScrollToPlace(int32_t start, int32_t end) {
   // From the end of the text the pane scrolls up only as far as needed, so
   // the target line comes to the top.
-  const int32_t last = std::max(0, r->TextLength() - kEndOffset);
-  r->SetSelection(last, last);
-  r->ScrollCaret();
-  r->SetSelection(start, end);
-  r->ScrollCaret();
+  const int32_t last = std::max(0, ui.r->TextLength() - kEndOffset);
+  ui.r->SetSelection(last, last);
+  ui.r->ScrollCaret();
+  ui.r->SetSelection(start, end);
+  ui.r->ScrollCaret();
 }
 
 void TMainForm::ShowPlace() {
-  const PlaceShown shown = state_.place.ShowPlace(state_.text, *lines_, r->SelStart());
+  const PlaceShown shown = state_.place.ShowPlace(state_.text, *lines_, ui.r->SelStart());
   const std::string title(BookTitles[static_cast<std::size_t>(shown.book - 1)]);
-  tree_->MarkBook(title);
+  ui.Contents->MarkBook(title);
   setWindowTitle(Q(title));
   SetStatusPanel(0, shown.panel0);
   SetStatusPanel(1, shown.panel1);
@@ -208,12 +271,12 @@ void TMainForm::ShowPlace() {
 
 void TMainForm::SetStatusPanel(int index, const std::string& text) {
   state_.statusPanels[static_cast<std::size_t>(index)] = text;
-  SB[static_cast<std::size_t>(index)]->setText(Q(text));
+  ui.SB[static_cast<std::size_t>(index)]->setText(Q(text));
 }
 
 void TMainForm::RecordJump() {
   state_.history.HistoryBack = 0;
-  state_.history.PushHistory(r->SelStart());
+  state_.history.PushHistory(ui.r->SelStart());
 }
 
 void TMainForm::rKeyDown() {
@@ -225,19 +288,19 @@ void TMainForm::rKeyUp() {
 
 void TMainForm::rMouseDown() {
   ShowPlace();
-  state_.ClickPosition = r->SelStart();
+  state_.ClickPosition = ui.r->SelStart();
 }
 
 // ---- contents tree ----
 
 void TMainForm::TDblClick() {
-  const EntryOpening opening = OpenEntry(tree_->SelectedNode(), tree_->SelectedCaption());
+  const EntryOpening opening = OpenEntry(ui.Contents->SelectedNode(), ui.Contents->SelectedCaption());
   if (opening.kind == EntryOpening::Kind::Nothing) return;
   try {
     state_.SelectedTitle = opening.selectedTitle;
     if (opening.kind == EntryOpening::Kind::Material) {
       if (materials_ != nullptr) {
-        materials_->Open(opening.material, Q(opening.selectedTitle), r->palette().color(QPalette::Base),
+        materials_->Open(opening.material, Q(opening.selectedTitle), ui.r->palette().color(QPalette::Base),
                          this);
       }
       return;
@@ -253,7 +316,7 @@ void TMainForm::TDblClick() {
 void TMainForm::ReadMat() {
   if (IsUnreadGroup(state_.SelectedTitle)) return;
   ScrollToPlace(state_.CurrentBookStart, state_.CurrentBookStart);
-  r->setFocus();
+  ui.r->setFocus();
   ShowPlace();
   QCoreApplication::processEvents();
 }
@@ -312,18 +375,18 @@ void TMainForm::JumpToPlace(const JumpTarget& target) {
 // ---- context menu and copying ----
 
 void TMainForm::PopupMenu1Popup() {
-  HideZakl->setText(Zakl->isHidden() ? QStringLiteral("Показать закладки")
-                                     : QStringLiteral("Скрыть закладки"));
-  const CaretMenuState menu = state_.caret.Prepare(state_.text, r->SelStart(), state_.statusPanels[1],
+  ui.HideZakl->setText(ui.Zakl->isHidden() ? QStringLiteral("Показать закладки")
+                                           : QStringLiteral("Скрыть закладки"));
+  const CaretMenuState menu = state_.caret.Prepare(state_.text, ui.r->SelStart(), state_.statusPanels[1],
                                                    state_.statusPanels[2], state_.place);
-  FindWord->setEnabled(menu.findWordEnabled);
-  FindWord->setText(Q(menu.findWordCaption));
-  N11->setEnabled(menu.copyVerseEnabled);
-  N11->setText(Q(menu.copyVerseCaption));
+  ui.FindWord->setEnabled(menu.findWordEnabled);
+  ui.FindWord->setText(Q(menu.findWordCaption));
+  ui.N11->setEnabled(menu.copyVerseEnabled);
+  ui.N11->setText(Q(menu.copyVerseCaption));
 }
 
 void TMainForm::Copy_Click() {
-  r->copy();
+  ui.r->copy();
 }
 void TMainForm::ToolButton8Click() {
   Copy_Click();

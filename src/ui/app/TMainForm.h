@@ -1,23 +1,14 @@
 #pragma once
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
+#include "core/desktop/HotKeyTable.h"
 #include "platform/TabStrip.h"  // Zakl, a public component
 #include "ui/app/Navigator.h"
 #include "ui/app/RichPaneLines.h"
+#include "ui/app/TMainFormUi.h"
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QSplitter;
-class QTabBar;
 class QTimer;
-class QToolBar;
-class QToolButton;
-class QTreeWidget;
 class QWidget;
 
 namespace ormenta {
@@ -47,7 +38,8 @@ class TTolkovForm;
 //                        forward; chapter steps and the go-to dialog; the
 //                        pane's context menu and copying
 //   ContentsTreeView     the tree's nodes, pictures, mark, fold and unfold
-//   TMainFormLayout.cpp  the layout (Build*)
+//   TMainFormUi          the widgets and what each is; TMainFormLayout.cpp
+//                        builds them
 //   MaterialOpener       commentaries, texts and maps from the material libraries
 //   SettingsFiles        the data files
 //   Appearance           font size and colours
@@ -82,65 +74,44 @@ class TMainForm : public QMainWindow, public Navigator {
   void RecordJump() override;
   void SetStatusPanel(int index, const std::string& text) override;
 
-  // Components, named as the layout names them.
-  RichPane* r = nullptr;
-  QTreeWidget* T = nullptr;
-  QListWidget* Prl = nullptr;
-  TabStrip* Zakl = nullptr;
-  QToolBar* ToolBar1 = nullptr;
-  QComboBox* FontSize = nullptr;
-  QToolButton* ParalBut = nullptr;
-  QSplitter* Splitter1 = nullptr;
-  std::array<QLabel*, 4> SB{};
-  QTimer* Tm = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QMenu* PopupMenu2 = nullptr;
-  QMenu* PopupMenu3 = nullptr;
-  QMenu* PopupMenu4 = nullptr;
-  // Items of the pane's context menu.
+  // The widgets, under their design names.
+  TMainFormUi ui;
+  QTimer* Tm = nullptr;  // the splash window's timer; gone once start-up is over
   // Ctrl+L: the field for a typed reference.
-  QAction* TypeReference = nullptr;
   ReferenceField* Reference = nullptr;
-  QAction *FindWord = nullptr, *Find = nullptr, *Goto_ = nullptr, *Zakladka = nullptr, *HideZakl = nullptr,
-          *Copy_ = nullptr, *N11 = nullptr, *About = nullptr;
-  // Tool buttons.
-  QToolButton *Undo = nullptr, *Redo = nullptr, *ToolButton1 = nullptr, *ToolButton11 = nullptr,
-              *ToolButton2 = nullptr, *ToolButton4 = nullptr, *ToolButton6 = nullptr, *ToolButton8 = nullptr,
-              *ToolButton13 = nullptr, *ToolButton3 = nullptr, *ToolButton5 = nullptr;
 
-  ContentsTreeView& Tree() { return *tree_; }
+  ContentsTreeView& Tree() { return *ui.Contents; }
   // The openers of the find dialog; none before AttachWindows.
   SearchCommands* Search() { return search_; }
   int16_t SplashTicks = 0;
 
  public slots:
-  void TmTimer();
-  void rKeyDown();
-  void rKeyUp();
-  void rMouseDown();
-  void TDblClick();
-  void ReadMat();
-  void UndoClick();
-  void RedoClick();
-  void ToolButton11Click();
-  void Goto_Click();
-  void ToolButton2Click();
-  void ToolButton4Click();
-  void PopupMenu1Popup();
-  void Copy_Click();
-  void ToolButton8Click();
-  void N11Click();
-  void ToolButton5Click();
+  void TmTimer();            // a second of start-up: the splash goes after two
+  void rKeyDown();           // a key in the pane: the place is named again
+  void rKeyUp();             // as rKeyDown
+  void rMouseDown();         // a click in the pane: the place, and where the click was
+  void TDblClick();          // a tree entry opened: a book's start or a material
+  void ReadMat();            // the pane goes to the opened book's start
+  void UndoClick();          // "Назад": back in the history
+  void RedoClick();          // "Вперед": forward in the history
+  void ToolButton11Click();  // "Перейти к стиху": the go-to dialog
+  void Goto_Click();         // "Перейти к ...": as ToolButton11Click
+  void ToolButton2Click();   // the previous chapter
+  void ToolButton4Click();   // the next chapter
+  void PopupMenu1Popup();    // the pane's menu opens: its items fit the caret's place
+  void Copy_Click();         // copy the selection
+  void ToolButton8Click();   // as Copy_Click
+  void N11Click();           // "Копировать стих": the verse with its reference
+  void ToolButton5Click();   // "Выход из программы"
+  // A global hot key: the action it asks for.
+  void RunHotKey(HotKeyAction action);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildLayout();
-  void BuildToolBar();
-  void BuildStatusBar();
-  void BuildMenus();
+  // Which handler each widget's events go to.
   void Connect();
   void FormCreate();
   void FormShow();
@@ -151,7 +122,6 @@ class TMainForm : public QMainWindow, public Navigator {
 
   ReaderState& state_;
   TSplashScreen* splash_;
-  ContentsTreeView* tree_ = nullptr;
   std::unique_ptr<RichPaneLines> lines_;
   std::unique_ptr<SettingsFiles> settings_;
   std::unique_ptr<Appearance> appearance_;

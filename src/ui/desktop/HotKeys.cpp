@@ -1,11 +1,7 @@
 #include "ui/desktop/HotKeys.h"
 
-#include <QAction>
-#include <QWidget>
-
 #include "core/desktop/HotKeyTable.h"
 #include "platform/GlobalHotKeys.h"
-#include "ui/app/TMainForm.h"
 #include "ui/desktop/TrayIcon.h"
 
 namespace ormenta {
@@ -31,8 +27,8 @@ uint16_t TableModifiers(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-HotKeys::HotKeys(TMainForm& mainForm, TrayIcon& tray)
-    : QObject(&mainForm), mainForm_(mainForm), tray_(tray), keys_(new GlobalHotKeys(this)) {
+HotKeys::HotKeys(TrayIcon& tray, QObject* parent)
+    : QObject(parent), tray_(tray), keys_(new GlobalHotKeys(this)) {
   connect(keys_, &GlobalHotKeys::Activated, this, [this](int key, Qt::KeyboardModifiers modifiers) {
     WMHotKey(TableModifiers(modifiers), static_cast<uint16_t>(key));
   });
@@ -50,32 +46,8 @@ void HotKeys::ReleaseHotKeys() {
 }
 
 void HotKeys::WMHotKey(uint16_t modifiers, uint16_t key) {
-  switch (HotKeyMessage(modifiers, key, tray_.MainFormShown())) {
-    case HotKeyAction::kNone:
-      return;
-    case HotKeyAction::kCloseMainWindow:
-      mainForm_.close();
-      return;
-    case HotKeyAction::kCopyVerse:
-      mainForm_.PopupMenu1Popup();
-      if (mainForm_.N11->isEnabled()) mainForm_.N11Click();
-      return;
-    case HotKeyAction::kMinimiseCommand:
-      tray_.MinimiseCommand();
-      return;
-    case HotKeyAction::kFindClick:
-      if (FindClick) {
-        FindClick();
-      } else if (QWidget* find = tray_.Window(ToolWindow::kFind)) {
-        find->show();
-        find->raise();
-        find->activateWindow();
-      }
-      return;
-    case HotKeyAction::kShowGoto:
-      mainForm_.ToolButton11Click();
-      return;
-  }
+  const HotKeyAction action = HotKeyMessage(modifiers, key, tray_.MainFormShown());
+  if (action != HotKeyAction::kNone) emit activated(action);
 }
 
 }  // namespace ormenta

@@ -1,27 +1,25 @@
 #pragma once
 #include <QObject>
 #include <cstdint>
-#include <functional>
+
+#include "core/desktop/HotKeyTable.h"
 
 namespace ormenta {
 
 class GlobalHotKeys;
-class TMainForm;
 class TrayIcon;
 
 // The reader's system-wide hot keys: taken when the main window is
 // created, given back when it is destroyed. A combination that another
-// program holds already is simply not ours.
+// program holds already is simply not ours. What a key asks for is told by
+// activated(); the main window runs it.
 class HotKeys : public QObject {
   Q_OBJECT
 
  public:
-  HotKeys(TMainForm& mainForm, TrayIcon& tray);
+  // tray: whether the main window is shown decides which keys apply.
+  HotKeys(TrayIcon& tray, QObject* parent);
   ~HotKeys() override;
-
-  // What Ctrl+F runs: the find dialog's opener. Until one is set, the find
-  // window is shown as it is.
-  std::function<void()> FindClick;
 
   void RegisterHotKeys();
   void ReleaseHotKeys();
@@ -29,8 +27,11 @@ class HotKeys : public QObject {
   // The hot-key message: modifiers as the table's bits, key as its letter.
   void WMHotKey(uint16_t modifiers, uint16_t key);
 
+ signals:
+  // A hot key that applies now was pressed; never kNone.
+  void activated(HotKeyAction action);
+
  private:
-  TMainForm& mainForm_;
   TrayIcon& tray_;
   GlobalHotKeys* keys_;
 };

@@ -1,6 +1,7 @@
 #include "ui/desktop/TrayIcon.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
 #include <QMenu>
@@ -10,7 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/desktop/ShowHelp.h"
+#include "ui/app/Pictures.h"
 
 namespace ormenta {
 namespace {
@@ -47,26 +48,37 @@ QIcon TrayPicture() {
   return icon;
 }
 
-QAction* Item(QMenu& menu, const char* name) {
-  for (QAction* action : menu.actions()) {
-    if (action->objectName() == QLatin1String(name)) return action;
-  }
-  return nullptr;
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
 }
 
 }  // namespace
 
-TrayIcon::TrayIcon(QWidget& mainForm, QMenu& popupMenu3)
-    : QObject(&mainForm), mainForm_(mainForm), popupMenu3_(popupMenu3) {
-  n1_ = Item(popupMenu3_, "N1");
-  if (n1_ != nullptr) connect(n1_, &QAction::triggered, this, &TrayIcon::N1Click);
-  if (QAction* n4 = Item(popupMenu3_, "N4")) connect(n4, &QAction::triggered, this, &TrayIcon::N4Click);
-  if (QAction* n2 = Item(popupMenu3_, "N2")) connect(n2, &QAction::triggered, this, &TrayIcon::N2Click);
-  connect(&popupMenu3_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu3Popup);
+TrayIcon::TrayIcon(QWidget& mainForm) : QObject(&mainForm), mainForm_(mainForm) {
+  // A child of the main window, which finds it by its name.
+  popupMenu3_ = new QMenu(&mainForm_);
+  popupMenu3_->setObjectName(QStringLiteral("PopupMenu3"));
+  n1_ = Item(popupMenu3_, "N1", QStringLiteral("Развернуть"));
+  n1_->setIcon(ImageList2(Picture2::Restore));
+  (new QActionGroup(popupMenu3_))->addAction(n1_);  // a radio item
+  n1_->setCheckable(true);
+  n1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  QAction* n4 = Item(popupMenu3_, "N4", QStringLiteral("О программе"));
+  n4->setIcon(ImageList2(Picture2::About));
+  popupMenu3_->addSeparator()->setObjectName(QStringLiteral("N5"));
+  QAction* n2 = Item(popupMenu3_, "N2", QStringLiteral("Выйти"));
+  n2->setIcon(ImageList2(Picture2::Exit));
+  n2->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
+  connect(n1_, &QAction::triggered, this, &TrayIcon::N1Click);
+  connect(n4, &QAction::triggered, this, &TrayIcon::N4Click);
+  connect(n2, &QAction::triggered, this, &TrayIcon::N2Click);
+  connect(popupMenu3_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu3Popup);
 
   rxTrayIcon1_ = new QSystemTrayIcon(TrayPicture(), this);
   rxTrayIcon1_->setToolTip(QStringLiteral("Ормента 1.4"));
-  rxTrayIcon1_->setContextMenu(&popupMenu3_);
+  rxTrayIcon1_->setContextMenu(popupMenu3_);
   connect(rxTrayIcon1_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     // The first press of a double click has come as a click already: a
     // double click acts as one click. A right click only opens the menu.
@@ -185,8 +197,7 @@ void TrayIcon::RxTrayIcon1Click() {
 }
 
 void TrayIcon::PopupMenu3Popup() {
-  if (n1_ != nullptr)
-    n1_->setText(MainFormShown() ? QStringLiteral("Свернуть") : QStringLiteral("Развернуть"));
+  n1_->setText(MainFormShown() ? QStringLiteral("Свернуть") : QStringLiteral("Развернуть"));
 }
 
 void TrayIcon::N1Click() {
@@ -194,11 +205,11 @@ void TrayIcon::N1Click() {
 }
 
 void TrayIcon::N4Click() {
-  ShowHelp(&mainForm_);
+  emit aboutRequested();
 }
 
 void TrayIcon::N2Click() {
-  mainForm_.close();
+  emit quitRequested();
 }
 
 }  // namespace ormenta

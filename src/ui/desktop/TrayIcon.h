@@ -17,14 +17,15 @@ namespace ormenta {
 // to the tray with the tool windows that were open and comes back with
 // them. Where no tray host is running, the command minimises the main
 // window to the task bar instead, so that the user is never left without a
-// window or an icon.
+// window or an icon. It builds and owns the tray menu PopupMenu3 and tells
+// the main window by signals what else the user asked for.
 class TrayIcon : public QObject {
   Q_OBJECT
 
  public:
-  // popupMenu3 is the tray menu with the items N1, N4 and N2. A child of
-  // the main window, which deletes it before its own children.
-  TrayIcon(QWidget& mainForm, QMenu& popupMenu3);
+  // mainForm: the window sent to the tray and brought back; it deletes
+  // this before its own children.
+  explicit TrayIcon(QWidget& mainForm);
   ~TrayIcon() override;
 
   // The windows created after the main window; any may be null.
@@ -40,13 +41,21 @@ class TrayIcon : public QObject {
   bool MainFormShown() const;
 
   QSystemTrayIcon* RxTrayIcon1() const { return rxTrayIcon1_; }
+  // The tray menu: N1 "Развернуть"/"Свернуть", N4 "О программе", N2 "Выйти".
+  QMenu* PopupMenu3() const { return popupMenu3_; }
   const WindowFlags& Flags() const { return flags_; }
 
-  void RxTrayIcon1Click();
-  void PopupMenu3Popup();
-  void N1Click();
-  void N4Click();
-  void N2Click();
+  void RxTrayIcon1Click();  // a click on the icon: the minimise command
+  void PopupMenu3Popup();   // the tray menu opens: N1 says which way it goes
+  void N1Click();           // "Развернуть"/"Свернуть": the minimise command
+  void N4Click();           // "О программе": aboutRequested
+  void N2Click();           // "Выйти": quitRequested
+
+ signals:
+  // The help window is asked for.
+  void aboutRequested();
+  // The program is to end as its close does.
+  void quitRequested();
 
  protected:
   // The window manager's minimise button and menu lead here.
@@ -61,7 +70,7 @@ class TrayIcon : public QObject {
   void Await(Pending state);
 
   QWidget& mainForm_;
-  QMenu& popupMenu3_;
+  QMenu* popupMenu3_ = nullptr;
   QAction* n1_ = nullptr;
   QSystemTrayIcon* rxTrayIcon1_ = nullptr;
   QTimer* settle_ = nullptr;

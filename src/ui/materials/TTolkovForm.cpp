@@ -38,40 +38,44 @@ QColor ReadableOn(const QColor& background) {
 
 TTolkovForm::TTolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TolkovForm"));
-  QFont small = font();
+  ui.SetupUi(*this);
+  connect(ui.N1, &QAction::triggered, this, &TTolkovForm::N1Click);
+  connect(ui.TolR, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ui.PopupMenu1->popup(ui.TolR->viewport()->mapToGlobal(at)); });
+}
+
+void TTolkovFormUi::SetupUi(QWidget& form) {
+  QFont small = form.font();
   small.setPointSize(8);
-  setFont(small);
+  form.setFont(small);
 
-  panel1_ = new QFrame(this);
-  panel1_->setObjectName(QStringLiteral("Panel1"));
-  panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  tolR_ = new CommentaryPane(panel1_);
-  tolR_->setObjectName(QStringLiteral("TolR"));
-  auto* inner = new QVBoxLayout(panel1_);
+  Panel1 = new QFrame(&form);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  TolR = new CommentaryPane(Panel1);
+  TolR->setObjectName(QStringLiteral("TolR"));
+  auto* inner = new QVBoxLayout(Panel1);
   inner->setContentsMargins(1, 1, 1, 1);
-  inner->addWidget(tolR_);
+  inner->addWidget(TolR);
 
-  statusBar1_ = new QStatusBar(this);
-  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-  statusBar1_->setSizeGripEnabled(true);
+  StatusBar1 = new QStatusBar(&form);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(true);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(&form);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(panel1_, 1);
-  layout->addWidget(statusBar1_);
+  layout->addWidget(Panel1, 1);
+  layout->addWidget(StatusBar1);
 
-  popupMenu1_ = new QMenu(this);
-  popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-  n1_ = popupMenu1_->addAction(QStringLiteral("Найти текст"));
-  n1_->setObjectName(QStringLiteral("N1"));
-  connect(n1_, &QAction::triggered, this, &TTolkovForm::N1Click);
-  tolR_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tolR_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { popupMenu1_->popup(tolR_->viewport()->mapToGlobal(at)); });
+  PopupMenu1 = new QMenu(&form);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  N1 = PopupMenu1->addAction(QStringLiteral("Найти текст"));
+  N1->setObjectName(QStringLiteral("N1"));
+  TolR->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  resize(664, 415);
-  move(117, 111);
+  form.resize(664, 415);
+  form.move(117, 111);
 }
 
 void TTolkovForm::N1Click() {
@@ -79,21 +83,21 @@ void TTolkovForm::N1Click() {
 }
 
 void TTolkovForm::ReadTolk(const QString& title, std::string_view bytes, const QColor& background) {
-  tolR_->SetBackground(background);
+  ui.TolR->SetBackground(background);
   // The pane's text keeps the desktop's colour; only where that colour does
   // not read on the reader's background (a light background chosen on a dark
   // desktop, or the other way round) it takes black or white.
-  QPalette palette = tolR_->palette();
+  QPalette palette = ui.TolR->palette();
   palette.setColor(QPalette::Text, ReadableOn(background));
-  tolR_->setPalette(palette);
+  ui.TolR->setPalette(palette);
   show();
   raise();
   activateWindow();
   setWindowTitle(title);
   if (!bytes.empty() && bytes.front() == '<') {
-    tolR_->ShowHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    ui.TolR->ShowHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
   } else {
-    tolR_->ShowPlainText(PlainText(bytes));
+    ui.TolR->ShowPlainText(PlainText(bytes));
   }
 }
 

@@ -8,6 +8,8 @@ class QFrame;
 class QMenu;
 class QStatusBar;
 
+#include "ui/materials/TTolkovFormUi.h"
+
 namespace ormenta {
 
 class CommentaryPane;
@@ -25,24 +27,15 @@ class TTolkovForm : public QWidget {
   // with '<' is UTF-8 HTML; any other is plain Windows-1251 text.
   void ReadTolk(const QString& title, std::string_view bytes, const QColor& background);
 
-  CommentaryPane* TolR() const { return tolR_; }
-  QStatusBar* StatusBar1() const { return statusBar1_; }
-  QFrame* Panel1() const { return panel1_; }
-  QMenu* PopupMenu1() const { return popupMenu1_; }
-  QAction* N1() const { return n1_; }
+  // The widgets, under their design names.
+  TTolkovFormUi ui;
 
  signals:
   // "Найти текст": the find dialog is to open on this window's text.
   void findTextRequested();
 
  private:
-  void N1Click();
-
-  QStatusBar* statusBar1_;
-  QFrame* panel1_;
-  CommentaryPane* tolR_;
-  QMenu* popupMenu1_;
-  QAction* n1_;
+  void N1Click();  // "Найти текст": findTextRequested
 };
 
 }  // namespace ormenta

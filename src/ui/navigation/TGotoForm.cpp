@@ -49,15 +49,21 @@ TGotoForm::TGotoForm(Navigator& navigator, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       navigator_(navigator) {
   setObjectName(QStringLiteral("GotoForm"));
-  setWindowTitle(QStringLiteral("Перейти к ..."));
-  setModal(false);
-  setFont(SansPixels(11, false));
-  setFixedSize(355, 230);
-  move(244, 166);
+  ui.SetupUi(*this);
+  Connect();
+  FormCreate();
+}
 
-  auto* panel1 = new QFrame(this);
+void TGotoFormUi::SetupUi(QDialog& form) {
+  form.setWindowTitle(QStringLiteral("Перейти к ..."));
+  form.setModal(false);
+  form.setFont(SansPixels(11, false));
+  form.setFixedSize(355, 230);
+  form.move(244, 166);
+
+  auto* panel1 = new QFrame(&form);
   panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel1->setGeometry(rect());
+  panel1->setGeometry(form.rect());
   auto* panel2 = new QFrame(panel1);
   panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel2->setGeometry(panel1->rect().adjusted(1, 1, -1, -1));
@@ -73,28 +79,29 @@ TGotoForm::TGotoForm(Navigator& navigator, QWidget* parent)
   glava = List(Framed(panel2, QRect(222, 30, 61, 160)), "glava", QRect(2, 10, 52, 142));
   stih = List(Framed(panel2, QRect(283, 30, 63, 160)), "stih", QRect(2, 10, 53, 143));
 
-  GO = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
+  GO = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
   GO->setObjectName(QStringLiteral("GO"));
   GO->setGeometry(7, 195, 99, 28);
   GO->setDefault(true);
-  BitBtn2 =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), panel2);
+  BitBtn2 = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogCancelButton),
+                            QStringLiteral("Отмена"), panel2);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(112, 195, 96, 28);
+}
 
+// Which handler each widget's events go to.
+void TGotoForm::Connect() {
   // A click resets the lists below even on the row already chosen, which
   // changes no row; the keyboard changes rows.
-  connect(kniga, &QListWidget::currentRowChanged, this, &TGotoForm::knigaClick);
-  connect(kniga, &QListWidget::itemPressed, this, &TGotoForm::knigaClick);
-  connect(glava, &QListWidget::currentRowChanged, this, &TGotoForm::glavaClick);
-  connect(glava, &QListWidget::itemPressed, this, &TGotoForm::glavaClick);
-  for (QListWidget* list : {kniga, glava, stih})
+  connect(ui.kniga, &QListWidget::currentRowChanged, this, &TGotoForm::knigaClick);
+  connect(ui.kniga, &QListWidget::itemPressed, this, &TGotoForm::knigaClick);
+  connect(ui.glava, &QListWidget::currentRowChanged, this, &TGotoForm::glavaClick);
+  connect(ui.glava, &QListWidget::itemPressed, this, &TGotoForm::glavaClick);
+  for (QListWidget* list : {ui.kniga, ui.glava, ui.stih})
     connect(list, &QListWidget::itemDoubleClicked, this, &TGotoForm::GOClick);
-  connect(GO, &QPushButton::clicked, this, &TGotoForm::GOClick);
-  connect(BitBtn2, &QPushButton::clicked, this, &TGotoForm::BitBtn2Click);
+  connect(ui.GO, &QPushButton::clicked, this, &TGotoForm::GOClick);
+  connect(ui.BitBtn2, &QPushButton::clicked, this, &TGotoForm::BitBtn2Click);
   connect(this, &QDialog::rejected, this, &TGotoForm::BitBtn2Click);  // Esc
-
-  FormCreate();
 }
 
 void TGotoForm::Fill(QListWidget* list, int count) {
@@ -105,33 +112,33 @@ void TGotoForm::Fill(QListWidget* list, int count) {
 }
 
 void TGotoForm::FormCreate() {
-  const QSignalBlocker quiet(kniga);
+  const QSignalBlocker quiet(ui.kniga);
   for (std::string_view name : BookShortNames) {
-    kniga->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    ui.kniga->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   }
-  kniga->setCurrentRow(0);
-  Fill(glava, ChapterCounts[0]);
-  Fill(stih, VerseCount(1, 1));
+  ui.kniga->setCurrentRow(0);
+  Fill(ui.glava, ChapterCounts[0]);
+  Fill(ui.stih, VerseCount(1, 1));
 }
 
 void TGotoForm::knigaClick() {
-  const int book = kniga->currentRow() + 1;
+  const int book = ui.kniga->currentRow() + 1;
   if (book < 1) return;
-  Fill(glava, ChapterCounts[book - 1]);
-  Fill(stih, VerseCount(book, 1));
+  Fill(ui.glava, ChapterCounts[book - 1]);
+  Fill(ui.stih, VerseCount(book, 1));
 }
 
 void TGotoForm::glavaClick() {
-  const int book = kniga->currentRow() + 1;
-  const int chapter = glava->currentRow() + 1;
+  const int book = ui.kniga->currentRow() + 1;
+  const int chapter = ui.glava->currentRow() + 1;
   if (book < 1 || chapter < 1) return;
-  Fill(stih, VerseCount(book, chapter));
+  Fill(ui.stih, VerseCount(book, chapter));
 }
 
 void TGotoForm::GOClick() {
-  const int book = std::max(0, kniga->currentRow()) + 1;
-  const int chapter = std::max(0, glava->currentRow()) + 1;
-  const int verse = std::max(0, stih->currentRow()) + 1;
+  const int book = std::max(0, ui.kniga->currentRow()) + 1;
+  const int chapter = std::max(0, ui.glava->currentRow()) + 1;
+  const int verse = std::max(0, ui.stih->currentRow()) + 1;
   navigator_.JumpToPlace(ChapterTarget(book, chapter, verse));
   hide();
 }

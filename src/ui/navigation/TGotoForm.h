@@ -6,6 +6,8 @@
 class QListWidget;
 class QPushButton;
 
+#include "ui/navigation/TGotoFormUi.h"
+
 namespace ormenta {
 
 // The go-to dialog: book, chapter and verse picked from three lists. It
@@ -16,19 +18,18 @@ class TGotoForm : public QDialog {
  public:
   explicit TGotoForm(Navigator& navigator, QWidget* parent = nullptr);
 
-  QListWidget* kniga = nullptr;
-  QListWidget* glava = nullptr;
-  QListWidget* stih = nullptr;
-  QPushButton* GO = nullptr;
-  QPushButton* BitBtn2 = nullptr;
+  // The widgets, under their design names.
+  TGotoFormUi ui;
 
  public slots:
-  void knigaClick();
-  void glavaClick();
-  void GOClick();
-  void BitBtn2Click();
+  void knigaClick();    // a book chosen: its chapters, the first one's verses
+  void glavaClick();    // a chapter chosen: its verses
+  void GOClick();       // "OK": the reader goes to the place chosen
+  void BitBtn2Click();  // "Отмена": the dialog hides
 
  private:
+  // Which handler each widget's events go to.
+  void Connect();
   void FormCreate();
   static void Fill(QListWidget* list, int count);
 

@@ -37,7 +37,7 @@ class ParallelList : public QObject {
  public slots:
   // One click of ParalBut: presses or releases it, which switches the list.
   void ParalButClick();
-  void PrlClick();
+  void PrlClick();  // a line of Prl chosen: the reader goes to that passage
   void GotoParallel(int index);
 
  private:

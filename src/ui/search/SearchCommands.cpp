@@ -27,7 +27,7 @@ void SearchCommands::ToolButton1Click() {
 }
 
 void SearchCommands::FindWordClick() {
-  findForm_.E->SetText(QString::fromStdString(state_.caret.CaretWord));
+  findForm_.ui.E->SetText(QString::fromStdString(state_.caret.CaretWord));
   FindClick();
 }
 

@@ -21,8 +21,8 @@ class SearchCommands : public QObject {
   void Connect(QAction* find, QAction* findWord, QAbstractButton* toolButton1);
 
  public slots:
-  void FindClick();
-  void ToolButton1Click();
+  void FindClick();         // "Найти текст" (Ctrl+F): the find dialog
+  void ToolButton1Click();  // the tool button "Найти текст": as FindClick
   // The word at the caret into the search field, then the dialog.
   void FindWordClick();
 

@@ -56,23 +56,24 @@ TFindForm::TFindForm(ReaderState& state, QWidget& mainForm, QWidget* parent)
       mainForm_(mainForm) {
   setObjectName(QStringLiteral("FindForm"));
   setModal(false);
-  BuildLayout();
+  ui.SetupUi(*this);
+  Connect();
   FormCreate();
 }
 
 TFindForm::~TFindForm() = default;
 
-void TFindForm::BuildLayout() {
-  setWindowTitle(QStringLiteral("Поиск"));
-  setFont(SansPixels(11, true));
-  SetTextColour(this, LayoutTextColor(Qt::blue));
-  setFixedSize(338, kClientHeight);  // a tool window's fixed border
-  move(252, 363);
+void TFindFormUi::SetupUi(QDialog& form) {
+  form.setWindowTitle(QStringLiteral("Поиск"));
+  form.setFont(SansPixels(11, true));
+  SetTextColour(&form, LayoutTextColor(Qt::blue));
+  form.setFixedSize(338, kClientHeight);  // a tool window's fixed border
+  form.move(252, 363);
 
   const QFont controls = SansPixels(12, true);
   const QColor windowText = ToQColor(kColorWindowText);
 
-  P1 = new QWidget(this);
+  P1 = new QWidget(&form);
   P1->setObjectName(QStringLiteral("P1"));
   E = new TGBEdit(P1);
   E->setObjectName(QStringLiteral("E"));
@@ -107,7 +108,7 @@ void TFindForm::BuildLayout() {
   // Reachable by Tab (after the others), so the book range opens from the keyboard.
   B3->setFocusPolicy(Qt::TabFocus);
 
-  P2 = new QWidget(this);
+  P2 = new QWidget(&form);
   P2->setObjectName(QStringLiteral("P2"));
   P2->setFixedHeight(kP2Height);
   GB = new QGroupBox(QStringLiteral("Интервал поиска"), P2);
@@ -128,46 +129,50 @@ void TFindForm::BuildLayout() {
   P2->hide();
   GB->hide();
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(&form);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(P1, 1);
   column->addWidget(P2);
 
   // Tab order: CB1, E, B1, B2.
-  setTabOrder(CB1, E);
-  setTabOrder(E, B1);
-  setTabOrder(B1, B2);
-  setTabOrder(B2, B3);
-
-  connect(B1, &QPushButton::clicked, this, &TFindForm::B1Click);
-  connect(B2, &QPushButton::clicked, this, &TFindForm::B2Click);
-  // Pressed however (mouse, keys, a screen reader's toggle action), the
-  // range folds out or in with the button's state.
-  connect(B3, &QToolButton::toggled, this, &TFindForm::B3Click);
-  connect(E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
+  form.setTabOrder(CB1, E);
+  form.setTabOrder(E, B1);
+  form.setTabOrder(B1, B2);
+  form.setTabOrder(B2, B3);
 
   // Two more ways to search the Bible, offered in the field's own menu so
   // that the dialog keeps its layout.
-  AllForms = new QAction(QStringLiteral("Все формы слова"), this);
+  AllForms = new QAction(QStringLiteral("Все формы слова"), &form);
   AllForms->setObjectName(QStringLiteral("AllForms"));
-  YoAsE = new QAction(QStringLiteral("Не различать е и ё"), this);
+  YoAsE = new QAction(QStringLiteral("Не различать е и ё"), &form);
   YoAsE->setObjectName(QStringLiteral("YoAsE"));
-  for (QAction* option : {AllForms, YoAsE}) {
-    option->setCheckable(true);
+  for (QAction* option : {AllForms, YoAsE}) option->setCheckable(true);
+}
+
+// Which handler each widget's events go to.
+void TFindForm::Connect() {
+  connect(ui.B1, &QPushButton::clicked, this, &TFindForm::B1Click);
+  connect(ui.B2, &QPushButton::clicked, this, &TFindForm::B2Click);
+  // Pressed however (mouse, keys, a screen reader's toggle action), the
+  // range folds out or in with the button's state.
+  connect(ui.B3, &QToolButton::toggled, this, &TFindForm::B3Click);
+  connect(ui.E, &TGBEdit::mouseMoved, this, &TFindForm::EMouseMove);
+
+  for (QAction* option : {ui.AllForms, ui.YoAsE}) {
     connect(option, &QAction::toggled, this, [this] {
-      state_.searchOptions.allForms = AllForms->isChecked();
-      state_.searchOptions.yoAsE = YoAsE->isChecked();
+      state_.searchOptions.allForms = ui.AllForms->isChecked();
+      state_.searchOptions.yoAsE = ui.YoAsE->isChecked();
     });
   }
-  E->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(E->Edit(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    QMenu* menu = E->Edit()->createStandardContextMenu();
+  ui.E->Edit()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui.E->Edit(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = ui.E->Edit()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    menu->addAction(AllForms);
-    menu->addAction(YoAsE);
-    menu->popup(E->Edit()->mapToGlobal(at));
+    menu->addAction(ui.AllForms);
+    menu->addAction(ui.YoAsE);
+    menu->popup(ui.E->Edit()->mapToGlobal(at));
   });
 }
 
@@ -193,7 +198,7 @@ void TFindForm::AttachWindows(TListForm* listForm, TTolkovForm* tolkovForm) {
   }
   if (listForm_ != nullptr) {
     connect(listForm_, &TListForm::suggestionChosen, this, [this](const QString& word) {
-      E->SetText(word);
+      ui.E->SetText(word);
       Find();
     });
   }
@@ -212,13 +217,13 @@ void TFindForm::showEvent(QShowEvent* event) {
 
 void TFindForm::FormShow() {
   KeyboardLayout::ActivateRussian();
-  B1->setText(Q(kFindCaption));
+  ui.B1->setText(Q(kFindCaption));
   activateWindow();
-  E->SetFocus();
+  ui.E->SetFocus();
   if (mainForm_.isVisible()) {
     const bool commentary = tolkovForm_ != nullptr && tolkovForm_->isVisible();
-    CB1->setChecked(commentary);
-    CB1->setEnabled(!commentary);
+    ui.CB1->setChecked(commentary);
+    ui.CB1->setEnabled(!commentary);
   }
 }
 
@@ -233,21 +238,21 @@ void TFindForm::SetWindowHeight(int windowHeight) {
 }
 
 void TFindForm::B3Click() {
-  if (B3->isChecked()) {
-    P2->show();
-    GB->show();
-    SetWindowHeight(P2->height() + kFoldedHeight);
-    B3->setText(QStringLiteral("<<"));
+  if (ui.B3->isChecked()) {
+    ui.P2->show();
+    ui.GB->show();
+    SetWindowHeight(ui.P2->height() + kFoldedHeight);
+    ui.B3->setText(QStringLiteral("<<"));
   } else {
-    P2->hide();
-    GB->hide();
+    ui.P2->hide();
+    ui.GB->hide();
     SetWindowHeight(kFoldedHeight);
-    B3->setText(QStringLiteral(">>"));
+    ui.B3->setText(QStringLiteral(">>"));
   }
 }
 
 void TFindForm::EMouseMove() {
-  E->SetFocus();
+  ui.E->SetFocus();
 }
 
 void TFindForm::B2Click() {
@@ -255,7 +260,7 @@ void TFindForm::B2Click() {
 }
 
 void TFindForm::B1Click() {
-  const std::string text = E->Text().toStdString();
+  const std::string text = ui.E->Text().toStdString();
   const bool commentaryShown =
       tolkovForm_ != nullptr && tolkovForm_->isVisible() && !tolkovForm_->isMinimized();
   switch (B1ClickCommand(text, mainForm_.isVisible(), commentaryShown)) {
@@ -272,8 +277,8 @@ void TFindForm::B1Click() {
 
 void TFindForm::Find() {
   if (listForm_ == nullptr) return;
-  const std::string text = E->Text().toStdString();
-  const FindRequest request{text, CB1->isChecked(), Ot_->currentIndex(), Do_->currentIndex()};
+  const std::string text = ui.E->Text().toStdString();
+  const FindRequest request{text, ui.CB1->isChecked(), ui.Ot_->currentIndex(), ui.Do_->currentIndex()};
   bool failed = false;
   listForm_->ShowSearch(
       [&] {
@@ -283,7 +288,7 @@ void TFindForm::Find() {
           failed = true;
         }
       },
-      E->Text());
+      ui.E->Text());
   if (failed || state_.found.Incomplete()) Dialogs::ShowInformation(this, Q(kSearchIncompleteMessage));
   listForm_->setWindowTitle(Q(state_.found.Caption()));
   std::vector<std::string> suggestions;
@@ -298,8 +303,8 @@ void TFindForm::Find() {
 }
 
 void TFindForm::FindPril() {
-  CommentaryPane* pane = tolkovForm_->TolR();
-  const QString searchText = E->Text();
+  CommentaryPane* pane = tolkovForm_->ui.TolR;
+  const QString searchText = ui.E->Text();
   const QTextCursor selection = pane->textCursor();
   const auto found =
       ormenta::FindPril(pane->toPlainText().toStdU16String(), searchText.toStdU16String(),
@@ -309,7 +314,7 @@ void TFindForm::FindPril() {
     return;
   }
   pane->SelectAndShow(*found, static_cast<int>(searchText.size()));
-  B1->setText(Q(kFindNextCaption));
+  ui.B1->setText(Q(kFindNextCaption));
 }
 
 }  // namespace ormenta

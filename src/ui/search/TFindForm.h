@@ -8,6 +8,8 @@ class QGroupBox;
 class QPushButton;
 class QToolButton;
 
+#include "ui/search/TFindFormUi.h"
+
 namespace ormenta {
 
 struct ReaderState;
@@ -35,32 +37,21 @@ class TFindForm : public QDialog {
   // a 27-pixel frame (110 folded, 148 with the range panel).
   int WindowHeight() const;
 
-  // Components, named as the layout names them.
-  QWidget* P1 = nullptr;
-  TGBEdit* E = nullptr;
-  QPushButton* B1 = nullptr;
-  QPushButton* B2 = nullptr;
-  QCheckBox* CB1 = nullptr;
-  QToolButton* B3 = nullptr;
-  QWidget* P2 = nullptr;
-  QGroupBox* GB = nullptr;
-  QComboBox* Ot_ = nullptr;
-  QComboBox* Do_ = nullptr;
-  // Checkable items of the search field's context menu.
-  QAction* AllForms = nullptr;
-  QAction* YoAsE = nullptr;
+  // The widgets, under their design names.
+  TFindFormUi ui;
 
  public slots:
-  void B1Click();
-  void B2Click();
-  void B3Click();
-  void EMouseMove();
+  void B1Click();     // "Найти": the search runs, the list shows the places
+  void B2Click();     // "Отмена": the dialog hides
+  void B3Click();     // ">>": the book range folds out or in
+  void EMouseMove();  // the mouse over E: the field takes the focus
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildLayout();
+  // Which handler each widget's events go to.
+  void Connect();
   void FormCreate();
   void FormShow();
   // Appends the 77 book abbreviations to the list of that name (any case).

@@ -53,12 +53,21 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
       r_(r),
       mainForm_(mainForm) {
   setObjectName(QStringLiteral("ListForm"));
-  setWindowTitle(QStringLiteral("Список найденных слов"));
-  setFont(SansPixels(11, false));
-  setFixedSize(154, 348);  // a tool window's fixed border
-  move(192, 107);
+  ui.SetupUi(*this);
+  model_ = new FoundListModel(state_.found, this);
+  ui.LB->setModel(model_);
+  Connect();
+  ui.LB->viewport()->installEventFilter(this);
+  FormCreate();
+}
 
-  Panel1 = new QFrame(this);
+void TListFormUi::SetupUi(QWidget& form) {
+  form.setWindowTitle(QStringLiteral("Список найденных слов"));
+  form.setFont(SansPixels(11, false));
+  form.setFixedSize(154, 348);  // a tool window's fixed border
+  form.move(192, 107);
+
+  Panel1 = new QFrame(&form);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Panel1->setLineWidth(1);
@@ -72,8 +81,6 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
   QPalette palette = LB->palette();
   palette.setColor(QPalette::Base, ToQColor(kColor3DLight));
   LB->setPalette(palette);
-  model_ = new FoundListModel(state_.found, this);
-  LB->setModel(model_);
 
   Suggestions = new QLabel(Panel1);
   Suggestions->setObjectName(QStringLiteral("Suggestions"));
@@ -82,36 +89,37 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
   Suggestions->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   Suggestions->setContentsMargins(3, 2, 3, 2);
   Suggestions->hide();
-  connect(Suggestions, &QLabel::linkActivated, this,
-          [this](const QString& word) { emit suggestionChosen(word); });
 
-  ListMenu = new QMenu(this);
+  ListMenu = new QMenu(&form);
   ListMenu->setObjectName(QStringLiteral("ListMenu"));
   Distribution = ListMenu->addAction(QStringLiteral("Распределение по книгам"));
   Distribution->setObjectName(QStringLiteral("Distribution"));
-  connect(Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
   LB->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    ListMenuPopup();
-    ListMenu->popup(LB->viewport()->mapToGlobal(at));
-  });
 
   auto* inner = new QVBoxLayout(Panel1);
   inner->setContentsMargins(1, 1, 1, 1);
   inner->setSpacing(0);
   inner->addWidget(Suggestions);
   inner->addWidget(LB, 1);
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(&form);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(Panel1);
+}
 
+// Which handler each widget's events go to.
+void TListForm::Connect() {
+  connect(ui.Suggestions, &QLabel::linkActivated, this,
+          [this](const QString& word) { emit suggestionChosen(word); });
+  connect(ui.Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
+  connect(ui.LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    ListMenuPopup();
+    ui.ListMenu->popup(ui.LB->viewport()->mapToGlobal(at));
+  });
   // A line chosen with the keyboard opens at once; one chosen with the
   // mouse opens when the button comes up, as a click.
-  connect(LB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+  connect(ui.LB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) LBClick();
   });
-  LB->viewport()->installEventFilter(this);
-  FormCreate();
 }
 
 TListForm::~TListForm() = default;
@@ -134,9 +142,9 @@ bool TListForm::eventFilter(QObject* watched, QEvent* event) {
         },
         Qt::QueuedConnection);
   }
-  if (watched == LB->viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == ui.LB->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && LB->indexAt(mouse->position().toPoint()).isValid()) {
+    if (mouse->button() == Qt::LeftButton && ui.LB->indexAt(mouse->position().toPoint()).isValid()) {
       LBClick();
     }
   }
@@ -171,15 +179,15 @@ void TListForm::ShowSearch(const std::function<void()>& search, const QString& s
   model_->EndRefill();
   // Explicitly no current line: otherwise the view makes the first line
   // current when it gets the focus, which would open it unasked.
-  LB->setCurrentIndex(QModelIndex());
+  ui.LB->setCurrentIndex(QModelIndex());
   searchText_ = searchText;
   if (Chart != nullptr && Chart->isVisible()) UpdateChart();
 }
 
 void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
   if (words.empty()) {
-    Suggestions->hide();
-    Suggestions->clear();
+    ui.Suggestions->hide();
+    ui.Suggestions->clear();
     return;
   }
   QString html = QStringLiteral("Возможно, вы искали:");
@@ -187,12 +195,12 @@ void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
     const QString w = Q(word).toHtmlEscaped();
     html += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(w);
   }
-  Suggestions->setText(html);
-  Suggestions->show();
+  ui.Suggestions->setText(html);
+  ui.Suggestions->show();
 }
 
 void TListForm::ListMenuPopup() {
-  Distribution->setEnabled(state_.found.HasSearch());
+  ui.Distribution->setEnabled(state_.found.HasSearch());
 }
 
 void TListForm::DistributionClick() {
@@ -221,13 +229,13 @@ void TListForm::OpenLine(int row) {
   // click on the chart); then it is opened here.
   const QModelIndex index = model_->index(row);
   linesOpened_ = 0;
-  LB->setCurrentIndex(index);
-  LB->scrollTo(index);
+  ui.LB->setCurrentIndex(index);
+  ui.LB->scrollTo(index);
   if (linesOpened_ == 0) LBClick();
 }
 
 void TListForm::LBClick() {
-  const QModelIndex chosen = LB->currentIndex();
+  const QModelIndex chosen = ui.LB->currentIndex();
   if (!chosen.isValid() || chosen.row() >= state_.found.Count()) return;
   if (HighlightLength != 0) r_.UnmarkRange(HighlightPlace, HighlightPlace + HighlightLength);
   const int32_t p = state_.found.Place(chosen.row());
@@ -235,7 +243,7 @@ void TListForm::LBClick() {
   navigator_.ScrollToPlace(p, p + length);
   r_.MarkRange(p, p + length, kMarkColour);
   r_.setFocus();
-  LB->setFocus();
+  ui.LB->setFocus();
   HighlightPlace = p;
   HighlightLength = length;
   ++linesOpened_;

@@ -11,6 +11,8 @@ class QLabel;
 class QListView;
 class QMenu;
 
+#include "ui/search/TListFormUi.h"
+
 namespace ormenta {
 
 struct ReaderState;
@@ -42,11 +44,8 @@ class TListForm : public QWidget {
   // Opens line row of the list as a click on it does.
   void OpenLine(int row);
 
-  QFrame* Panel1 = nullptr;
-  QListView* LB = nullptr;
-  QLabel* Suggestions = nullptr;
-  QMenu* ListMenu = nullptr;
-  QAction* Distribution = nullptr;
+  // The widgets, under their design names.
+  TListFormUi ui;
   // The chart window; none until first opened.
   TChartForm* Chart = nullptr;
 
@@ -55,8 +54,8 @@ class TListForm : public QWidget {
   int32_t HighlightLength = 0;
 
  public slots:
-  void LBClick();
-  void DistributionClick();
+  void LBClick();            // a line of LB chosen: its place in the pane, marked
+  void DistributionClick();  // "Распределение по книгам": the chart of matches per book
   // The list's context menu is about to show.
   void ListMenuPopup();
 
@@ -70,6 +69,8 @@ class TListForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Which handler each widget's events go to.
+  void Connect();
   void FormCreate();
   void FormShow();
   void UpdateChart();

@@ -28,14 +28,14 @@ void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
 
 }  // namespace
 
-Appearance::Appearance(RichPane* r, QTreeWidget* t, QListWidget* prl, QComboBox* fontSize, QMenu* popupMenu4,
-                       QWidget* dialogParent, ReaderState& state, Navigator& navigator)
+Appearance::Appearance(const AppearanceWidgets& widgets, ReaderState& state, Navigator& navigator)
     : QObject(),
-      r_(r),
-      t_(t),
-      prl_(prl),
-      fontSize_(fontSize),
-      dialogParent_(dialogParent),
+      r_(widgets.r),
+      t_(widgets.T),
+      prl_(widgets.Prl),
+      fontSize_(widgets.FontSize),
+      dialogParent_(widgets.dialogParent),
+      popupMenu4_(new QMenu(widgets.dialogParent)),
       state_(state),
       navigator_(navigator),
       paneColor_(kStartPaneColor) {
@@ -50,12 +50,13 @@ Appearance::Appearance(RichPane* r, QTreeWidget* t, QListWidget* prl, QComboBox*
   // arrow keys goes from the size shown.
   SetSizeText(SizeNumber());
   connect(fontSize_, &QComboBox::activated, this, &Appearance::FontSizeChange);
-  for (QAction* item : popupMenu4->actions()) {
-    if (item->objectName() == QStringLiteral("N3"))
-      connect(item, &QAction::triggered, this, &Appearance::N3Click);
-    if (item->objectName() == QStringLiteral("N10"))
-      connect(item, &QAction::triggered, this, &Appearance::N10Click);
-  }
+  popupMenu4_->setObjectName(QStringLiteral("PopupMenu4"));
+  QAction* n3 = popupMenu4_->addAction(QStringLiteral("Цвет фона"));
+  n3->setObjectName(QStringLiteral("N3"));
+  QAction* n10 = popupMenu4_->addAction(QStringLiteral("Цвет шрифта"));
+  n10->setObjectName(QStringLiteral("N10"));
+  connect(n3, &QAction::triggered, this, &Appearance::N3Click);
+  connect(n10, &QAction::triggered, this, &Appearance::N10Click);
 }
 
 void Appearance::SetPaneColor(uint32_t value) {

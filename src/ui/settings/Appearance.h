@@ -16,16 +16,28 @@ struct ReaderState;
 class Navigator;
 class RichPane;
 
+// The main window's widgets that take the size and the colours.
+struct AppearanceWidgets {
+  RichPane* r;            // the reading pane
+  QTreeWidget* T;         // the contents tree
+  QListWidget* Prl;       // the parallel-passage list
+  QComboBox* FontSize;    // the size box of the tool bar
+  QWidget* dialogParent;  // the main window: the colour dialog's owner and the menu's parent
+};
+
 // The size of the scripture text and the colours shared by the pane, the
 // contents tree and the parallel list: the size box FontSize and the items
-// N3 ("Цвет фона") and N10 ("Цвет шрифта") of the settings button's menu.
+// N3 ("Цвет фона") and N10 ("Цвет шрифта") of the settings button's menu
+// PopupMenu4, which this builds and owns.
 class Appearance : public QObject {
   Q_OBJECT
 
  public:
-  // Connects the size box and the menu items N3 and N10 of popupMenu4.
-  Appearance(RichPane* r, QTreeWidget* t, QListWidget* prl, QComboBox* fontSize, QMenu* popupMenu4,
-             QWidget* dialogParent, ReaderState& state, Navigator& navigator);
+  // Connects the size box and builds PopupMenu4 with N3 and N10.
+  Appearance(const AppearanceWidgets& widgets, ReaderState& state, Navigator& navigator);
+
+  // The settings button's menu.
+  QMenu* PopupMenu4() const { return popupMenu4_; }
 
   // The background of the pane, tree and list as the data files keep it.
   uint32_t PaneColor() const { return paneColor_; }
@@ -42,9 +54,9 @@ class Appearance : public QObject {
   QColor DialogColor() const { return dialogColor_; }
 
  public slots:
-  void FontSizeChange();
-  void N3Click();
-  void N10Click();
+  void FontSizeChange();  // a size chosen in FontSize
+  void N3Click();         // "Цвет фона": the background colour
+  void N10Click();        // "Цвет шрифта": the text colour
 
  private:
   // A change of the whole pane's look that leaves the reader where he was:
@@ -56,6 +68,7 @@ class Appearance : public QObject {
   QListWidget* const prl_;
   QComboBox* const fontSize_;
   QWidget* const dialogParent_;
+  QMenu* popupMenu4_;
   ReaderState& state_;
   Navigator& navigator_;
   uint32_t paneColor_;

@@ -19,20 +19,25 @@ QString Q(std::string_view utf8) {
 
 }  // namespace
 
-BookmarkTabs::BookmarkTabs(TabStrip* zakl, QAction* zakladka, QAction* hideZakl, QMenu* popupMenu2,
-                           QToolButton* toolButton6, RichPane* r, QWidget* dialogParent, ReaderState& state,
-                           Navigator& navigator)
-    : QObject(), zakl_(zakl), r_(r), dialogParent_(dialogParent), state_(state), navigator_(navigator) {
+BookmarkTabs::BookmarkTabs(const BookmarkTabsWidgets& widgets, ReaderState& state, Navigator& navigator)
+    : QObject(),
+      zakl_(widgets.Zakl),
+      r_(widgets.r),
+      dialogParent_(widgets.dialogParent),
+      popupMenu2_(new QMenu(widgets.dialogParent)),
+      state_(state),
+      navigator_(navigator) {
+  popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
+  QAction* delZakl = popupMenu2_->addAction(QStringLiteral("Удалить закладку"));
+  delZakl->setObjectName(QStringLiteral("DelZakl"));
+  connect(delZakl, &QAction::triggered, this, &BookmarkTabs::DelZaklClick);
+  connect(zakl_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popupMenu2_->popup(zakl_->mapToGlobal(at)); });
   connect(zakl_, &TabStrip::currentChanged, this, &BookmarkTabs::ZaklChange);
   connect(zakl_, &TabStrip::pressed, this, [this](Qt::MouseButton button) { ZaklMouseDown(button); });
-  connect(zakladka, &QAction::triggered, this, &BookmarkTabs::ZakladkaClick);
-  connect(hideZakl, &QAction::triggered, this, &BookmarkTabs::HideZaklClick);
-  connect(toolButton6, &QToolButton::clicked, this, &BookmarkTabs::ToolButton6Click);
-  for (QAction* item : popupMenu2->actions()) {
-    if (item->objectName() == QStringLiteral("DelZakl")) {
-      connect(item, &QAction::triggered, this, &BookmarkTabs::DelZaklClick);
-    }
-  }
+  connect(widgets.Zakladka, &QAction::triggered, this, &BookmarkTabs::ZakladkaClick);
+  connect(widgets.HideZakl, &QAction::triggered, this, &BookmarkTabs::HideZaklClick);
+  connect(widgets.ToolButton6, &QToolButton::clicked, this, &BookmarkTabs::ToolButton6Click);
 }
 
 void BookmarkTabs::ShowBookmarks() {
