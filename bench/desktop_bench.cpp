@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "core/ReaderState.h"
+#include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 #include "ui/desktop/TrayIcon.h"
 #include "ui/materials/TTolkovForm.h"
-#include "ui/navigation/TGotoForm.h"
+#include "ui/search/TFindForm.h"
 
 using namespace ormenta;
 
@@ -83,12 +84,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   ReaderState state;
-  TMainForm form(state, nullptr);
-  QWidget find(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);  // as the find dialog is
-  find.resize(338, 110);
-  TGotoForm gotoForm(form);
-  TTolkovForm tolkov;
-  form.AttachWindows(&find, nullptr, &gotoForm, &tolkov);
+  ReaderWindows reader(state);
+  TMainForm& form = reader.Main();
+  TFindForm& find = reader.Find();
+  TTolkovForm& tolkov = reader.Tolkov();
   form.showMaximized();
   find.show();
   tolkov.show();

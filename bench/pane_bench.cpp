@@ -14,6 +14,7 @@
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
 #include "platform/RichPane.h"
+#include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 
 using namespace ormenta;
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
   ReaderState state;
-  TMainForm form(state, nullptr);
+  ReaderWindows windows(state);
+  TMainForm& form = windows.Main();
   form.resize(1280, 800);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -16,6 +16,7 @@
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
+#include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 #include "ui/search/TFindForm.h"
 #include "ui/search/TGBEdit.h"
@@ -34,12 +35,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
   ReaderState state;
-  TMainForm main(state, nullptr);
+  ReaderWindows windows(state);
+  TMainForm& main = windows.Main();
+  TFindForm& find = windows.Find();
+  TListForm& list = windows.List();
   main.resize(1280, 800);
   main.show();
-  TFindForm find(state, main);
-  TListForm list(state, main, *main.ui.r, main);
-  find.AttachWindows(&list, nullptr);
   Dialogs::TestAnswers answers;  // the message of a full table is not waited for
   find.ShowDialog();
   QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
+#include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 
 using namespace ormenta;
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
   ReaderState state;
-  TMainForm form(state, nullptr);
+  ReaderWindows windows(state);
+  TMainForm& form = windows.Main();
   form.resize(1280, 800);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -124,7 +124,7 @@ TEST(WordIndexTask, BuildsWhileTheTextIsSearchedAndMayBeDroppedMidBuild) {
     state.wordIndex.Start(state.text);
     BibleSearch plain;
     plain.Find(state.text, FindRequest{"свет", false, -1, -1});
-    EXPECT_FALSE(plain.FoundPlaces.empty());
+    EXPECT_FALSE(plain.Result().FoundPlaces.empty());
     if (waitForIt) {
       state.searchOptions = {true, false};  // every form: waits for the index
       RunBibleSearch(state, FindRequest{"свет", false, -1, -1});

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -23,8 +21,8 @@
 #include <memory>
 
 #include "core/ReaderState.h"
+#include "fixtures/TestWindows.h"
 #include "platform/RichPane.h"
-#include "ui/SettingsTestWindow.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/TMainForm.h"
 #include "ui/desktop/HelpWindow.h"
@@ -88,29 +86,18 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(folder_.isValid());
-    QVERIFY(QDir::setCurrent(folder_.path()));
     AccessibleNames::Install(*qApp);
-    state_ = std::make_unique<ReaderState>();
-    main_ = std::make_unique<TMainForm>(*state_, nullptr);
-    find_ = std::make_unique<TFindForm>(*state_, *main_);
-    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->ui.r, *main_);
-    goto_ = std::make_unique<TGotoForm>(*main_);
-    tolkov_ = std::make_unique<TTolkovForm>();
-    find_->AttachWindows(list_.get(), tolkov_.get());
-    main_->AttachWindows(find_.get(), list_.get(), goto_.get(), tolkov_.get());
-    for (QWidget* w : Windows()) AccessibleNames::Apply(*w);
+    windows_.Create();
+    main_ = &windows_.windows->Main();
+    find_ = &windows_.windows->Find();
+    list_ = &windows_.windows->List();
+    goto_ = &windows_.windows->Goto();
+    tolkov_ = &windows_.windows->Tolkov();
     main_->resize(1000, 700);
     main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
   }
-  void cleanupTestCase() {
-    tolkov_.reset();
-    goto_.reset();
-    list_.reset();
-    find_.reset();
-    main_.reset();
-  }
+  void cleanupTestCase() { windows_.Destroy(); }
 
   void everyControlHasANameAndToolButtonsADescription() {
     for (QWidget* window : Windows()) {
@@ -131,17 +118,17 @@ class AccessibilityTest : public QObject {
       const char* object;
       QString name, description;
     } cases[] = {
-        {main_.get(), "ToolButton4", QStringLiteral("Следующая глава"), QStringLiteral("следующая глава")},
+        {main_, "ToolButton4", QStringLiteral("Следующая глава"), QStringLiteral("следующая глава")},
         // A hint on two lines is read as one.
-        {main_.get(), "ToolButton8", QStringLiteral("Копировать"),
+        {main_, "ToolButton8", QStringLiteral("Копировать"),
          QStringLiteral("Копировать выделенный фрагмент в буфер")},
-        {main_.get(), "r", QStringLiteral("Текст Библии"), {}},
-        {main_.get(), "T", QStringLiteral("Содержание"), {}},
-        {find_.get(), "Edit", QStringLiteral("Искать текст"), {}},
-        {find_.get(), "B1", QStringLiteral("Найти"), {}},
-        {list_.get(), "LB", QStringLiteral("Найденные места"), {}},
-        {goto_.get(), "stih", QStringLiteral("Стих"), {}},
-        {tolkov_.get(), "TolR", QStringLiteral("Текст материала"), {}},
+        {main_, "r", QStringLiteral("Текст Библии"), {}},
+        {main_, "T", QStringLiteral("Содержание"), {}},
+        {find_, "Edit", QStringLiteral("Искать текст"), {}},
+        {find_, "B1", QStringLiteral("Найти"), {}},
+        {list_, "LB", QStringLiteral("Найденные места"), {}},
+        {goto_, "stih", QStringLiteral("Стих"), {}},
+        {tolkov_, "TolR", QStringLiteral("Текст материала"), {}},
     };
     for (const auto& c : cases) {
       auto* w = c.window->findChild<QWidget*>(QString::fromLatin1(c.object));
@@ -206,14 +193,14 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, window);
     QFETCH(QString, pane);
     QFETCH(bool, menuKey);
-    QWidget* owner = window == QLatin1String("MainForm") ? static_cast<QWidget*>(main_.get()) : tolkov_.get();
+    QWidget* owner = window == QLatin1String("MainForm") ? static_cast<QWidget*>(main_) : tolkov_;
     owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(owner));
     auto* target = owner->findChild<QAbstractScrollArea*>(pane);
     auto* menu = owner->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
     QVERIFY(target != nullptr && menu != nullptr);
     target->setFocus();
-    if (owner == main_.get()) {
+    if (owner == main_) {
       // Into the text of a verse, where the verse-copy item is offered.
       main_->JumpToPlace(ChapterTarget(2, 3, 5));
       QTest::keyClick(target, Qt::Key_End);
@@ -228,7 +215,7 @@ class AccessibilityTest : public QObject {
     }
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()).intersects(menu->geometry()));
-    if (owner == main_.get()) {
+    if (owner == main_) {
       // The verse-copy item follows the caret, which a jump put into a verse.
       QAction* copyVerse = main_->findChild<QAction*>(QStringLiteral("N11"));
       QVERIFY(copyVerse->isEnabled());
@@ -237,7 +224,7 @@ class AccessibilityTest : public QObject {
     }
     menu->close();
     QTRY_VERIFY(!menu->isVisible());
-    if (owner != main_.get()) owner->hide();
+    if (owner != main_) owner->hide();
   }
 
   // Tab from each dialog's first field visits every field.
@@ -250,7 +237,7 @@ class AccessibilityTest : public QObject {
   void dialogFieldsAreReachedByTab() {
     QFETCH(QString, dialog);
     QFETCH(QStringList, fields);
-    QWidget* window = dialog == QLatin1String("FindForm") ? static_cast<QWidget*>(find_.get()) : goto_.get();
+    QWidget* window = dialog == QLatin1String("FindForm") ? static_cast<QWidget*>(find_) : goto_;
     window->show();
     if (dialog == QLatin1String("FindForm")) {
       // The range lists show once the range panel is folded out.
@@ -276,16 +263,15 @@ class AccessibilityTest : public QObject {
   // Every window is read as a window (a frame or a dialog), named by its
   // title; a plain widget made a window was read as a filler without a name.
   void everyWindowIsReadAsAWindowByItsTitle() {
-    TChartForm chart(list_.get());
-    HelpWindow& help = HelpWindow::Of(main_.get());
+    TChartForm chart(list_);
+    HelpWindow& help = HelpWindow::Of(main_);
     tolkov_->setWindowTitle(QStringLiteral("Дидахе (Учение двенадцати апостолов)"));
     const struct {
       QWidget* window;
       QAccessible::Role role;
     } cases[] = {
-        {main_.get(), QAccessible::Window},   {find_.get(), QAccessible::Dialog},
-        {list_.get(), QAccessible::Window},   {goto_.get(), QAccessible::Dialog},
-        {tolkov_.get(), QAccessible::Window}, {&help, QAccessible::Window},
+        {main_, QAccessible::Window},  {find_, QAccessible::Dialog},   {list_, QAccessible::Window},
+        {goto_, QAccessible::Dialog},  {tolkov_, QAccessible::Window}, {&help, QAccessible::Window},
         {&chart, QAccessible::Window},
     };
     for (const auto& c : cases) {
@@ -340,7 +326,7 @@ class AccessibilityTest : public QObject {
         QVERIFY2(QAccessible::queryAccessibleInterface(w)->state().focusable, qPrintable(Describe(*w)));
         reached << w->objectName();
       }
-      if (window != main_.get()) window->hide();
+      if (window != main_) window->hide();
     }
     for (const char* name : {"T", "Prl", "LB", "FontSize", "r", "Edit", "Ot_", "kniga", "TolR"}) {
       QVERIFY2(reached.contains(QLatin1String(name)), name);
@@ -354,11 +340,11 @@ class AccessibilityTest : public QObject {
   void theFocusActionActivatesTheControlsWindow() {
     main_->show();
     main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(main_));
     list_->show();
     auto* lb = list_->findChild<QAbstractItemView*>(QStringLiteral("LB"));
     main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(main_));
     QVERIFY(Actions(lb) != nullptr);
     Actions(lb)->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lb));
@@ -380,7 +366,7 @@ class AccessibilityTest : public QObject {
   }
   void everyWayOfPressingTheParallelButtonSwitchesTheList() {
     QFETCH(QString, way);
-    testing::SettingsTestWindow w;
+    testing::TestWindows w;
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
     f.JumpToPlace(ChapterTarget(1, 1, 3));  // a verse with parallels
@@ -434,17 +420,14 @@ class AccessibilityTest : public QObject {
   }
 
  private:
-  QList<QWidget*> Windows() const {
-    return {main_.get(), find_.get(), list_.get(), goto_.get(), tolkov_.get()};
-  }
+  QList<QWidget*> Windows() const { return windows_.windows->All(); }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<ReaderState> state_;
-  std::unique_ptr<TMainForm> main_;
-  std::unique_ptr<TFindForm> find_;
-  std::unique_ptr<TListForm> list_;
-  std::unique_ptr<TGotoForm> goto_;
-  std::unique_ptr<TTolkovForm> tolkov_;
+  testing::TestWindows windows_;
+  TMainForm* main_ = nullptr;
+  TFindForm* find_ = nullptr;
+  TListForm* list_ = nullptr;
+  TGotoForm* goto_ = nullptr;
+  TTolkovForm* tolkov_ = nullptr;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -12,15 +12,15 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "SettingsTestWindow.h"
 #include "core/navigation/ChapterSteps.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 
 using namespace ormenta;
-using testing::SettingsTestWindow;
+using testing::TestWindows;
 
 namespace {
 
@@ -37,9 +37,9 @@ class AppearanceTest : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<SettingsTestWindow>();
+    window_ = std::make_unique<TestWindows>();
     QVERIFY(window_->Open());
-    f_ = window_->form.get();
+    f_ = window_->form;
     f_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f_));
   }
@@ -238,7 +238,7 @@ class AppearanceTest : public QObject {
   }
 
  private:
-  std::unique_ptr<SettingsTestWindow> window_;
+  std::unique_ptr<TestWindows> window_;
   TMainForm* f_ = nullptr;
 };
 

@@ -15,16 +15,13 @@
 #include "core/search/BookDistribution.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
+#include "platform/Utf8.h"
 #include "ui/search/BookChart.h"
 #include "ui/search/TChartForm.h"
 
 using namespace ormenta;
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A distribution with the given counts (book, count), built as the core builds one.
 BookDistribution Counts(std::initializer_list<std::pair<int, int>> books) {

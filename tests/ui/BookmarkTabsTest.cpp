@@ -7,18 +7,17 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "SettingsTestWindow.h"
 #include "core/navigation/ChapterSteps.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "platform/TabStrip.h"
 
 using namespace ormenta;
-using testing::operator""_q;
 using testing::BookmarkRecord;
-using testing::SettingsTestWindow;
+using testing::TestWindows;
 
 namespace {
 
@@ -60,7 +59,7 @@ class BookmarkTabsTest : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<SettingsTestWindow>();
+    window_ = std::make_unique<TestWindows>();
     places_ = {VerseLine(1, 1, 3), VerseLine(51, 5, 3), VerseLine(77, 22, 21)};
   }
   void cleanup() { window_.reset(); }
@@ -212,7 +211,7 @@ class BookmarkTabsTest : public QObject {
     const QStringList captions = {"Быт. 1  :3"_q, "Мф. 5  :3"_q, "Откр. 22 :21"_q};
     for (const Case& c : cases) {
       window_.reset();  // the folder of the one before is left first
-      window_ = std::make_unique<SettingsTestWindow>();
+      window_ = std::make_unique<TestWindows>();
       Files(places_);
       QVERIFY(Open());
       TMainForm& f = *window_->form;
@@ -487,7 +486,7 @@ class BookmarkTabsTest : public QObject {
   }
   QAction* DelZakl() const { return window_->form->ui.PopupMenu2->actions().at(0); }
 
-  std::unique_ptr<SettingsTestWindow> window_;
+  std::unique_ptr<TestWindows> window_;
   std::vector<int32_t> places_;
 };
 

@@ -5,13 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -21,6 +19,7 @@
 #include "core/desktop/HotKeyTable.h"
 #include "core/navigation/ChapterSteps.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "ui/app/TMainForm.h"
@@ -29,6 +28,8 @@
 #include "ui/desktop/TrayIcon.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/navigation/TGotoForm.h"
+#include "ui/search/TFindForm.h"
+#include "ui/search/TListForm.h"
 
 using namespace ormenta;
 
@@ -56,32 +57,23 @@ class DesktopTest : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(folder_.isValid());
-    QVERIFY(QDir::setCurrent(folder_.path()));
     QFile::remove(QStringLiteral("Ormenta.hlp"));
-    state_ = std::make_unique<ReaderState>();
-    form_ = std::make_unique<TMainForm>(*state_, nullptr);
-    list_ = std::make_unique<QWidget>(nullptr, Qt::Tool);
-    find_ = std::make_unique<QWidget>(nullptr, Qt::Tool);
-    goto_ = std::make_unique<TGotoForm>(*form_);
-    tolkov_ = std::make_unique<TTolkovForm>();
-    form_->AttachWindows(find_.get(), list_.get(), goto_.get(), tolkov_.get());
+    windows_.Create();
+    state_ = windows_.state.get();
+    form_ = &windows_.windows->Main();
+    list_ = &windows_.windows->List();
+    find_ = &windows_.windows->Find();
+    goto_ = &windows_.windows->Goto();
+    tolkov_ = &windows_.windows->Tolkov();
     form_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     tray_ = form_->findChild<TrayIcon*>();
     hotKeys_ = form_->findChild<HotKeys*>();
     QVERIFY(tray_ != nullptr && hotKeys_ != nullptr);
     form_->installEventFilter(&closes_);
     closes_.closes = 0;
   }
-  void cleanup() {
-    tolkov_.reset();
-    goto_.reset();
-    find_.reset();
-    list_.reset();
-    form_.reset();
-    state_.reset();
-  }
+  void cleanup() { windows_.Destroy(); }
 
   // The windows in the order the minimise command walks them.
   void minimiseCommandTakesTheOpenToolWindowsAlong_data() {
@@ -123,7 +115,7 @@ class DesktopTest : public QObject {
   void toolWindowsComeBackWhereTheyWere() {
     find_->setGeometry(300, 200, 240, 90);
     find_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(find_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(find_));
     const QRect before = find_->geometry();
     N1()->trigger();
     N1()->trigger();
@@ -293,7 +285,7 @@ class DesktopTest : public QObject {
   }
 
  private:
-  QList<QWidget*> Windows() const { return {list_.get(), find_.get(), goto_.get(), tolkov_.get()}; }
+  QList<QWidget*> Windows() const { return {list_, find_, goto_, tolkov_}; }
   QAction* Item(const char* name) const {
     for (QAction* a : form_->ui.PopupMenu3->actions())
       if (a->objectName() == QLatin1String(name)) return a;
@@ -301,14 +293,14 @@ class DesktopTest : public QObject {
   }
   QAction* N1() const { return Item("N1"); }
 
-  QTemporaryDir folder_;
   CloseCounter closes_;
-  std::unique_ptr<ReaderState> state_;
-  std::unique_ptr<TMainForm> form_;
-  std::unique_ptr<QWidget> list_;
-  std::unique_ptr<QWidget> find_;
-  std::unique_ptr<TGotoForm> goto_;
-  std::unique_ptr<TTolkovForm> tolkov_;
+  testing::TestWindows windows_;
+  ReaderState* state_ = nullptr;
+  TMainForm* form_ = nullptr;
+  TListForm* list_ = nullptr;
+  TFindForm* find_ = nullptr;
+  TGotoForm* goto_ = nullptr;
+  TTolkovForm* tolkov_ = nullptr;
   TrayIcon* tray_ = nullptr;
   HotKeys* hotKeys_ = nullptr;
 };

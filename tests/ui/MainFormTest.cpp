@@ -22,6 +22,7 @@
 #include "core/text/Cp1251.h"
 #include "fixtures/RealText.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TMainForm.h"
 #include "ui/app/TSplashScreen.h"
@@ -30,10 +31,6 @@
 using namespace ormenta;
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 int32_t Find(std::string_view utf8, int32_t from = 0) {
   return testing::FindUtf8(testing::RealText(), utf8, from);

@@ -1,9 +1,7 @@
 // The parallel-passage list in the main window: switched on, it follows the
 // verse at the caret; its rows jump without moving the place they belong to.
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -11,7 +9,9 @@
 #include "core/ReaderState.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 
 using namespace ormenta;
@@ -26,22 +26,14 @@ class ParallelListTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The data files are read and written in the current directory: a fresh
-  // one for each run, so nothing left by another test is read.
-  void initTestCase() {
-    QVERIFY(folder_.isValid());
-    QVERIFY(QDir::setCurrent(folder_.path()));
-  }
   void init() {
-    state_ = std::make_unique<ReaderState>();
-    form_ = std::make_unique<TMainForm>(*state_, nullptr);
+    windows_.Create();
+    state_ = windows_.state.get();
+    form_ = &windows_.windows->Main();
     form_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
   }
-  void cleanup() {
-    form_.reset();
-    state_.reset();
-  }
+  void cleanup() { windows_.Destroy(); }
 
   void switchedOnItFollowsTheCaret() {
     QVERIFY(form_->ui.Prl->isHidden());
@@ -121,7 +113,7 @@ class ParallelListTest : public QObject {
     other.resize(100, 100);
     other.show();
     for (const bool byTab : {true, false}) {
-      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      QVERIFY(QTest::qWaitForWindowActive(form_));
       PlaceCaret(VerseLine(1, 1, 3) + 5);
       if (!form_->ui.ParalBut->isChecked()) QTest::mouseClick(form_->ui.ParalBut, Qt::LeftButton);
       if (!byTab) {
@@ -144,7 +136,7 @@ class ParallelListTest : public QObject {
         QTest::keyClick(form_->ui.T, Qt::Key_Tab);
       } else {
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form_));
       }
       QTRY_VERIFY(form_->ui.Prl->hasFocus());
       QCOMPARE(form_->ui.Prl->currentRow(), -1);
@@ -172,9 +164,6 @@ class ParallelListTest : public QObject {
   }
 
  private:
-  static QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-  }
   void PlaceCaret(int32_t at) {
     form_->ScrollToPlace(at, at);
     form_->ShowPlace();
@@ -195,9 +184,11 @@ class ParallelListTest : public QObject {
     return texts;
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<ReaderState> state_;
-  std::unique_ptr<TMainForm> form_;
+  // The data files are read and written in the current folder: a fresh one
+  // for each run, so nothing left by another test is read.
+  testing::TestWindows windows_;
+  ReaderState* state_ = nullptr;
+  TMainForm* form_ = nullptr;
 };
 
 QTEST_MAIN(ParallelListTest)

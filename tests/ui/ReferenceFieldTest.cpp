@@ -2,17 +2,17 @@
 // book names, jumps as the go-to dialog makes them, messages without a move.
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/ReaderState.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 #include "ui/navigation/ReferenceField.h"
 
@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kJohn = 54;
 constexpr int kFirstCorinthians = 64;
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // End of a verse line, before its CR.
 int32_t VerseLineEnd(int book, int chapter, int verse) {
@@ -46,18 +42,14 @@ class ReferenceFieldTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(folder_.isValid());
-    QVERIFY(QDir::setCurrent(folder_.path()));
-    state_ = std::make_unique<ReaderState>();
-    form_ = std::make_unique<TMainForm>(*state_, nullptr);
+    windows_.Create();
+    state_ = windows_.state.get();
+    form_ = &windows_.windows->Main();
     form_->resize(1000, 700);
     form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_));
   }
-  void cleanupTestCase() {
-    form_.reset();
-    state_.reset();
-  }
+  void cleanupTestCase() { windows_.Destroy(); }
   void init() {
     form_->Reference->Close();
     form_->ScrollToPlace(0, 0);
@@ -147,9 +139,9 @@ class ReferenceFieldTest : public QObject {
   }
 
  private:
-  QTemporaryDir folder_;
-  std::unique_ptr<ReaderState> state_;
-  std::unique_ptr<TMainForm> form_;
+  testing::TestWindows windows_;
+  ReaderState* state_ = nullptr;
+  TMainForm* form_ = nullptr;
 };
 
 QTEST_MAIN(ReferenceFieldTest)

@@ -21,9 +21,11 @@
 #include "core/text/BookCatalogue.h"
 #include "core/text/Cp1251.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/CommentaryPane.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/search/SearchCommands.h"
@@ -34,10 +36,6 @@
 using namespace ormenta;
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The character format at a text position of the pane.
 QTextCharFormat FormatAt(const RichPane& r, int32_t pos) {
@@ -71,23 +69,17 @@ class SearchFormsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    state_ = std::make_unique<ReaderState>();
-    main_ = std::make_unique<TMainForm>(*state_, nullptr);
-    find_ = std::make_unique<TFindForm>(*state_, *main_);
-    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->ui.r, *main_);
-    tolkov_ = std::make_unique<TTolkovForm>();
-    find_->AttachWindows(list_.get(), tolkov_.get());
-    main_->AttachWindows(find_.get(), list_.get(), nullptr, tolkov_.get());
+    windows_.Create();
+    state_ = windows_.state.get();
+    main_ = &windows_.windows->Main();
+    find_ = &windows_.windows->Find();
+    list_ = &windows_.windows->List();
+    tolkov_ = &windows_.windows->Tolkov();
     main_->resize(1000, 700);
     main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
   }
-  void cleanupTestCase() {
-    tolkov_.reset();
-    list_.reset();
-    find_.reset();
-    main_.reset();
-  }
+  void cleanupTestCase() { windows_.Destroy(); }
   void init() {
     tolkov_->hide();
     find_->hide();
@@ -144,7 +136,7 @@ class SearchFormsTest : public QObject {
 
   void dialogLayoutAndBookLists() {
     find_->ShowDialog();
-    QVERIFY(QTest::qWaitForWindowActive(find_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(find_));
     QCOMPARE(find_->windowTitle(), QStringLiteral("Поиск"));
     QCOMPARE(find_->ui.E->title(), QStringLiteral("Искать текст"));
     QCOMPARE(find_->ui.E->size(), QSize(253, 42));
@@ -187,7 +179,7 @@ class SearchFormsTest : public QObject {
   void findAndListWindowsKeepTheirSize() {
     find_->ShowDialog();
     Search("Бог", true, -1, -1);
-    for (QWidget* window : std::initializer_list<QWidget*>{find_.get(), list_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{find_, list_}) {
       QCOMPARE(window->windowType(), Qt::Tool);
       QCOMPARE(window->minimumSize(), window->maximumSize());
       const QSize size = window->size();
@@ -369,7 +361,7 @@ class SearchFormsTest : public QObject {
   void keyboardAndMouseOpenPlaces() {
     Search("Бог", true, -1, -1);
     list_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(list_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(list_));
     Open(0);
     QVERIFY(list_->ui.LB->hasFocus());
     QTest::keyClick(list_->ui.LB, Qt::Key_Down);
@@ -391,13 +383,13 @@ class SearchFormsTest : public QObject {
       main_->ShowPlace();
       main_->RecordJump();
       main_->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+      QVERIFY(QTest::qWaitForWindowActive(main_));
       if (byTab) {
         // The list window active with the focus out of the list when the
         // search refills it.
         list_->show();
         list_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(list_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(list_));
         list_->ui.LB->clearFocus();
         main_->ScrollToPlace(BookStarts[10], BookStarts[10]);
         main_->ShowPlace();
@@ -409,10 +401,10 @@ class SearchFormsTest : public QObject {
       const int32_t marked = list_->HighlightPlace;
       if (byTab) {
         QVERIFY(!list_->ui.LB->hasFocus());
-        QTest::keyClick(list_.get(), Qt::Key_Tab);
+        QTest::keyClick(list_, Qt::Key_Tab);
       } else {
         list_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(list_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(list_));
       }
       QTRY_VERIFY(list_->ui.LB->hasFocus());
       QVERIFY(!list_->ui.LB->currentIndex().isValid());
@@ -510,11 +502,12 @@ class SearchFormsTest : public QObject {
     }
   }
 
-  std::unique_ptr<ReaderState> state_;
-  std::unique_ptr<TMainForm> main_;
-  std::unique_ptr<TFindForm> find_;
-  std::unique_ptr<TListForm> list_;
-  std::unique_ptr<TTolkovForm> tolkov_;
+  testing::TestWindows windows_;
+  ReaderState* state_ = nullptr;
+  TMainForm* main_ = nullptr;
+  TFindForm* find_ = nullptr;
+  TListForm* list_ = nullptr;
+  TTolkovForm* tolkov_ = nullptr;
 };
 
 QTEST_MAIN(SearchFormsTest)

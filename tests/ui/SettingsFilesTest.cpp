@@ -12,11 +12,11 @@
 #include <QTreeWidget>
 #include <csignal>
 
-#include "SettingsTestWindow.h"
 #include "core/navigation/ChapterSteps.h"
 #include "core/settings/DataFiles.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
@@ -24,11 +24,9 @@
 #include "platform/TerminationSignals.h"
 
 using namespace ormenta;
-using testing::operator""_q;
 using testing::BookmarkRecord;
-using testing::Q;
 using testing::SettingsBytes;
-using testing::SettingsTestWindow;
+using testing::TestWindows;
 
 namespace {
 
@@ -51,7 +49,7 @@ class SettingsFilesTest : public QObject {
 
  private slots:
   void freshStartThenCloseWritesTheStartValues() {
-    SettingsTestWindow w;
+    TestWindows w;
     QVERIFY(w.Open());
     QCOMPARE(w.form->ui.FontSize->currentText(), QStringLiteral("9"));
     QCOMPARE(w.form->ui.r->font().pointSize(), 9);
@@ -112,7 +110,7 @@ class SettingsFilesTest : public QObject {
     QFETCH(QColor, pane);
     QFETCH(QColor, text);
     QFETCH(QByteArray, written);
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("Settings.dat", file.toStdString());
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
@@ -132,7 +130,7 @@ class SettingsFilesTest : public QObject {
 
   void caretPositionComesBackAtTheTopOfThePane() {
     const int32_t p = VerseLine(51, 5, 3) + 4;
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, p));
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
@@ -142,7 +140,7 @@ class SettingsFilesTest : public QObject {
     QCOMPARE(f.ui.r->TopLineStart(), f.ui.r->LineOf(p).start);
     QCOMPARE(w.state->history.HistoryAt(0), p);
     QCOMPARE(int(w.state->history.HistoryHead), 0);
-    QCOMPARE(f.ui.SB[0]->text(), testing::Q(BookAbbrevs[50]));
+    QCOMPARE(f.ui.SB[0]->text(), Q(BookAbbrevs[50]));
     QCOMPARE(f.ui.SB[2]->text(), QStringLiteral("Ст.3"));
     QVERIFY(f.ui.r->hasFocus());
     // The window manager may size the window again later: the place stays on top.
@@ -159,7 +157,7 @@ class SettingsFilesTest : public QObject {
   }
 
   void caretOutsideTheTextIsClamped() {
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0x7FFFFFFF));
     QVERIFY(w.Open());
     // The end of the text; the pane puts the caret before the last line end.
@@ -182,7 +180,7 @@ class SettingsFilesTest : public QObject {
     QFETCH(QStringList, tabs);
     const std::string all =
         BookmarkRecord(0, "Быт. 1  :1") + BookmarkRecord(VerseLine(51, 5, 3), "Мф. 5  :3");
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("BibleBookmarks.dat", all.substr(0, static_cast<std::size_t>(bytes)));
     QVERIFY(w.Open());
     TMainForm& f = *w.form;
@@ -198,17 +196,17 @@ class SettingsFilesTest : public QObject {
     std::string caption;
     for (int i = 0; i < 255; ++i) caption += i % 2 ? "Ж" : "я";
     const std::string file = BookmarkRecord(1000, caption) + BookmarkRecord(2000, "Быт. 1  :1");
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("BibleBookmarks.dat", file);
     QVERIFY(w.Open());
     QCOMPARE(w.form->ui.Zakl->Caption(0).size(), 255);
-    QCOMPARE(w.form->ui.Zakl->Caption(0), testing::Q(caption));
+    QCOMPARE(w.form->ui.Zakl->Caption(0), Q(caption));
     w.Close();
     QCOMPARE(w.Read("BibleBookmarks.dat"), file);
   }
 
   void closingWithoutBookmarksLeavesTheFileEmpty() {
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("BibleBookmarks.dat", BookmarkRecord(0, "Быт. 1  :1") + BookmarkRecord(5, "Быт. 1  :1"));
     QVERIFY(w.Open());
     Dialogs::TestAnswers answers;
@@ -227,7 +225,7 @@ class SettingsFilesTest : public QObject {
   // the status bar and a message box once the window is shown, and at the
   // close the files are left as they were, each named in a message.
   void unreadableFilesAreNotReplaced() {
-    SettingsTestWindow w;
+    TestWindows w;
     QVERIFY(QDir(w.Path()).mkdir(QStringLiteral("Settings.dat")));
     // Three real bookmarks at the head of a file too large to take in.
     std::string bookmarks = BookmarkRecord(10, "Быт. 1  :1") + BookmarkRecord(20, "Быт. 1  :2") +
@@ -255,7 +253,7 @@ class SettingsFilesTest : public QObject {
   // files are written, without a message box, and only once whatever other
   // close follows.
   void aTerminationSignalSavesOnce() {
-    SettingsTestWindow w;
+    TestWindows w;
     QVERIFY(w.Open());
     const int32_t p = testing::VerseLine(22, 22, 2);  // Пс. 22:2
     w.form->ScrollToPlace(p, p);
@@ -263,7 +261,7 @@ class SettingsFilesTest : public QObject {
     w.form->ShowPlace();
     w.form->ui.Zakladka->trigger();
     TerminationSignals termination;
-    connect(&termination, &TerminationSignals::received, w.form.get(), &TMainForm::CloseFromOutside);
+    connect(&termination, &TerminationSignals::received, w.form, &TMainForm::CloseFromOutside);
     Dialogs::TestAnswers answers;
     ::raise(SIGTERM);
     QTRY_VERIFY(QFileInfo::exists(QStringLiteral("Settings.dat")));
@@ -278,7 +276,7 @@ class SettingsFilesTest : public QObject {
   void readOnlyFolderAndFile() {
     if (::geteuid() == 0) QSKIP("run as root: file permissions do not refuse anything");
     {
-      SettingsTestWindow w;
+      TestWindows w;
       QVERIFY(w.Open());
       QVERIFY(::chmod(w.Path().toLocal8Bit().constData(), 0555) == 0);
       Dialogs::TestAnswers answers;
@@ -287,7 +285,7 @@ class SettingsFilesTest : public QObject {
       QCOMPARE(answers.Texts(), QStringList({"Не удается записать информацию о закладках"_q,
                                              "Не удается записать информацию о настройках"_q}));
     }
-    SettingsTestWindow w;
+    TestWindows w;
     w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0));
     QVERIFY(::chmod("Settings.dat", 0444) == 0);
     QVERIFY(w.Open());

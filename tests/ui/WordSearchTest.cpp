@@ -3,13 +3,11 @@
 // per book opened from the list, driven through their widgets.
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -19,6 +17,7 @@
 #include "core/text/Cp1251.h"
 #include "core/words/WordLetters.h"
 #include "fixtures/RealText.h"
+#include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "ui/app/TMainForm.h"
@@ -52,25 +51,18 @@ class WordSearchTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(folder_.isValid());
-    QVERIFY(QDir::setCurrent(folder_.path()));
-    state_ = std::make_unique<ReaderState>();
-    main_ = std::make_unique<TMainForm>(*state_, nullptr);
-    find_ = std::make_unique<TFindForm>(*state_, *main_);
-    list_ = std::make_unique<TListForm>(*state_, *main_, *main_->ui.r, *main_);
-    find_->AttachWindows(list_.get(), nullptr);
-    main_->AttachWindows(find_.get(), list_.get(), nullptr, nullptr);
+    windows_.Create();
+    state_ = windows_.state.get();
+    main_ = &windows_.windows->Main();
+    find_ = &windows_.windows->Find();
+    list_ = &windows_.windows->List();
     main_->resize(1000, 700);
     main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
     // As the program does after start-up: the index builds while the tests begin.
     state_->wordIndex.Start(state_->text);
   }
-  void cleanupTestCase() {
-    list_.reset();
-    find_.reset();
-    main_.reset();
-  }
+  void cleanupTestCase() { windows_.Destroy(); }
   void init() {
     find_->ui.AllForms->setChecked(false);
     find_->ui.YoAsE->setChecked(false);
@@ -197,11 +189,11 @@ class WordSearchTest : public QObject {
     return form < 0 ? 0 : index.Forms()[static_cast<std::size_t>(form)].count;
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<ReaderState> state_;
-  std::unique_ptr<TMainForm> main_;
-  std::unique_ptr<TFindForm> find_;
-  std::unique_ptr<TListForm> list_;
+  testing::TestWindows windows_;
+  ReaderState* state_ = nullptr;
+  TMainForm* main_ = nullptr;
+  TFindForm* find_ = nullptr;
+  TListForm* list_ = nullptr;
 };
 
 QTEST_MAIN(WordSearchTest)

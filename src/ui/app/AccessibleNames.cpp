@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Utf8.h"
+
 namespace ormenta {
 namespace {
 
@@ -87,10 +89,6 @@ constexpr Entry kEntries[] = {
     // Qt's own: the button that shows a tool bar's buttons that do not fit.
     {"", "qt_toolbar_ext_button", "Другие кнопки", "Кнопки, которым не хватило места на панели"},
 };
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 const Entry* Find(const QString& window, const QString& object) {
   if (object.isEmpty()) return nullptr;

@@ -8,6 +8,7 @@
 #include "core/navigation/ContentsTree.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "platform/Utf8.h"
 #include "ui/app/Pictures.h"
 
 namespace ormenta {
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kNodeIndexRole = Qt::UserRole;
 constexpr int kNodeImageRole = Qt::UserRole + 1;
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/desktop/HotKeys.h"
@@ -37,14 +38,6 @@
 #include "ui/settings/SettingsFiles.h"
 
 namespace ormenta {
-namespace {
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
-
 TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state), splash_(splash) {
   setObjectName(QStringLiteral("MainForm"));
   ui.SetupUi(*this);

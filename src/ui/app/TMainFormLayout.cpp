@@ -20,6 +20,7 @@
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 #include "platform/TabStrip.h"
+#include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/TMainFormUi.h"
@@ -27,10 +28,6 @@
 
 namespace ormenta {
 namespace {
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 void SetBackground(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();

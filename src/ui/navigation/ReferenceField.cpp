@@ -14,14 +14,11 @@
 #include "core/references/BookCompletion.h"
 #include "core/references/ParseReference.h"
 #include "core/references/ReferenceJump.h"
+#include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 
 namespace ormenta {
 namespace {
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 constexpr int kWidth = 340;
 constexpr int kTopGap = 6;

@@ -7,14 +7,11 @@
 #include "core/ReaderState.h"
 #include "core/text/EmbeddedTexts.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 
 namespace ormenta {
 namespace {
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 constexpr int kItemHeight = 13;
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Utf8.h"
+
 namespace ormenta {
 namespace {
 
@@ -18,10 +20,6 @@ constexpr int kLabelGap = 4;  // between the base line and the labels
 // Mid tones that read on light and dark backgrounds alike.
 const QColor kOldTestament(0xC8, 0x83, 0x2F);
 const QColor kNewTestament(0x3B, 0x7F, 0xC4);
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool InBook(int book) {
   return book >= 1 && book <= kBookCount;
@@ -41,7 +39,7 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 // The label under a bar: the abbreviation, with the mark of the catalogue's
 // titles for a non-canonical book.
 QString AxisLabel(int book) {
-  QString label = Utf8(BookAbbrevs[static_cast<std::size_t>(book - 1)]);
+  QString label = Q(BookAbbrevs[static_cast<std::size_t>(book - 1)]);
   if (IsNonCanonicalBook(book)) label += QLatin1Char('*');
   return label;
 }
@@ -199,7 +197,7 @@ int BookChart::BookAt(QPoint point) const {
 
 QString BookChart::ToolTipText(int book, int count) {
   if (!InBook(book)) return {};
-  return Utf8(BookTitles[static_cast<std::size_t>(book - 1)]) + QStringLiteral(": ") + QString::number(count);
+  return Q(BookTitles[static_cast<std::size_t>(book - 1)]) + QStringLiteral(": ") + QString::number(count);
 }
 
 int BookChart::NextWithMatches(int book, int step) const {

@@ -23,16 +23,13 @@
 #include "platform/Fonts.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/SystemColors.h"
+#include "platform/Utf8.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/search/TGBEdit.h"
 #include "ui/search/TListForm.h"
 
 namespace ormenta {
 namespace {
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 constexpr int kFoldedHeight = 110;  // whole window, frame included
 constexpr int kClientHeight = 83;   // client area with the panel folded away

@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/RichPane.h"
 #include "platform/SystemColors.h"
+#include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 #include "ui/search/BookChart.h"
 #include "ui/search/FoundListModel.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr int kLineHeight = 13;
 const QColor kMarkColour(255, 0, 0);
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // Every line kLineHeight pixels high.
 class LineDelegate : public QStyledItemDelegate {

@@ -8,17 +8,10 @@
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 
 namespace ormenta {
-namespace {
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
-
 BookmarkTabs::BookmarkTabs(const BookmarkTabsWidgets& widgets, ReaderState& state, Navigator& navigator)
     : QObject(),
       zakl_(widgets.Zakl),
