@@ -4,7 +4,8 @@
 # hardening flags (dpkg-buildflags, bind-now included), and -Werror. Line
 # tables only (-g1 for Debian's -g): backtraces name file and line, the build
 # is much quicker, and the package is stripped anyway. A build that passes its
-# own -DCMAKE_BUILD_TYPE keeps that type's flags.
+# own -DCMAKE_BUILD_TYPE keeps that type's flags. BUILD_TARGETS, when set,
+# names the only targets to build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
@@ -24,4 +25,5 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_SHARED_LINKER_FLAGS_RELEASE=$(flags LDFLAGS)" \
   "-DCMAKE_MODULE_LINKER_FLAGS_RELEASE=$(flags LDFLAGS)" \
   -DREADER_WERROR=ON "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+# shellcheck disable=SC2086 # a list of target names
+cmake --build "$dir" --parallel "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -3,9 +3,10 @@
 # windows (offscreen) under AddressSanitizer and UndefinedBehaviorSanitizer
 # with bounds-checked containers, and a minute's soak of the program in a
 # real window under them; the word index's worker thread under
-# ThreadSanitizer; a short run of the benchmarks and of the
-# fuzz targets; the Debian package, checked, unpacked and started; then all
-# tests (core, windows offscreen, real windows under Xvfb).
+# ThreadSanitizer; a short run of the benchmarks and of the fuzz targets; the
+# Debian package, checked, unpacked and started; the lint of the sources
+# changed since main as CI last saw it; then all tests (core, windows
+# offscreen, real windows under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -34,6 +35,22 @@ scripts/tsan.sh --words
 
 step "build"
 scripts/build.sh build
+
+step "lint of the changed sources"
+# clang-tidy over the whole tree takes longer than all the rest (more than
+# 13 minutes on two cores): here only the sources changed since the last
+# commit of main that CI saw, that is the merge base with origin/main, or the
+# commit before when this is main itself. scripts/lint.sh checks them all.
+head=$(git rev-parse HEAD)
+base=$(git merge-base HEAD origin/main 2>/dev/null || true)
+if [ -z "$base" ] || [ "$base" = "$head" ]; then
+  base=$(git rev-parse -q --verify HEAD~1 || true)
+fi
+if [ -n "$base" ]; then
+  scripts/lint.sh --since "$base"
+else
+  scripts/lint.sh
+fi
 
 step "package"
 deb=$(scripts/package.sh build)

@@ -9,41 +9,21 @@ exe=$(realpath "$1")
 help=$(realpath "$2")
 artifacts=$3
 mkdir -p "$artifacts"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$artifacts/gui-desktop-failure.png" 2>/dev/null || true
-  exit 1
-}
-
-for n in $(seq 90 199); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-export DISPLAY=":$n"
 workdir=$(mktemp -d)
-XVFB_PID= WM_PID= TRAY_PID= TERM_PID= APP_PID=
-stop() {
-  for pid in $APP_PID $TERM_PID $TRAY_PID $WM_PID $XVFB_PID; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$workdir"
-}
-trap stop EXIT
-
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
 # icewm with a task bar but without its own tray: trayer is the tray host.
 mkdir -p "$workdir/icewm"
 printf 'TaskBarEnableSystemTray=0\nTaskBarShowWorkspaces=0\n' >"$workdir/icewm/preferences"
-ICEWM_PRIVCFG="$workdir/icewm" icewm >/dev/null 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-  sleep 0.05
-done
+ICEWM_PRIVCFG="$workdir/icewm" start_x_session
+TRAY_PID="" TERM_PID=""
+stop() {
+  for pid in $TERM_PID $TRAY_PID; do kill "$pid" 2>/dev/null || true; done
+  stop_x_session
+  rm -rf "$workdir"
+}
+trap stop EXIT
 trayer --edge top --align right --widthtype pixel --width 48 --height 32 --SetDockType true \
   --SetPartialStrut true --expand false >/dev/null 2>&1 &
 TRAY_PID=$!
@@ -88,15 +68,6 @@ click_tray() {
   xdotool mousemove $((x + 10)) $((y + 12)) click "$1"
   sleep 0.4
 }
-start_reader() {
-  cd "$workdir/run"
-  "$exe" &
-  APP_PID=$!
-  wait_visible '^Бытие$' || wait_visible '^Бытие$' || fail "no main window"
-  main=$(xdotool search --onlyvisible --name '^Бытие$' | head -1)
-  # Past the splash window's three seconds.
-  for _ in $(seq 80); do visible '^Ормента 1\.4$' || break; sleep 0.1; done
-}
 wait_exit() {
   for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || return 0; sleep 0.1; done
   return 1
@@ -104,7 +75,8 @@ wait_exit() {
 
 mkdir -p "$workdir/run"
 cp "$help" "$workdir/run/Ormenta.hlp"
-start_reader
+cd "$workdir/run"
+start_reader "$exe"
 
 # Hot keys from another program: the xterm has the focus.
 other_has_focus
@@ -142,7 +114,7 @@ other_has_focus
 xdotool key ctrl+alt+c
 sleep 0.5
 [ "$(timeout 5 xclip -o -selection clipboard)" = sentinel ] || fail "Ctrl+Alt+C on a title line changed the clipboard"
-activate --sync "$main"
+activate --sync "$MAIN"
 xdotool key ctrl+Home Down Down Down Down End Left
 sleep 0.3
 other_has_focus
@@ -170,20 +142,20 @@ sleep 0.3
 visible '^Бытие$' || fail "a right click on the tray icon hid the reader"
 
 # The window manager's minimise goes to the tray as well.
-xdotool windowminimize "$main"
+xdotool windowminimize "$MAIN"
 wait_gone '^Поиск$' || fail "minimising left the find dialog"
 sleep 0.3
-xprop -id "$main" WM_STATE | grep -q Iconic && fail "minimised to the task bar although a tray is there"
+xprop -id "$MAIN" WM_STATE | grep -q Iconic && fail "minimised to the task bar although a tray is there"
 click_tray 1
 wait_visible '^Бытие$' || fail "the tray did not bring back a minimised reader"
 
 # Help from the tray menu: its window opens, the reader keeps the focus.
-activate --sync "$main"
+activate --sync "$MAIN"
 click_tray 3
 xdotool key Down Down Return
 wait_visible '^Ормента 1\.4 — справка$' || fail "no help window"
 sleep 0.5
-[ "$(xdotool getactivewindow)" = "$main" ] || fail "the help window took the focus"
+[ "$(xdotool getactivewindow)" = "$MAIN" ] || fail "the help window took the focus"
 import -window root "$artifacts/gui-desktop-help.png"
 helpwin=$(xdotool search --onlyvisible --name '^Ормента 1\.4 — справка$' | head -1)
 xprop -id "$helpwin" WM_HINTS | grep -q 'input focus: True' || fail "the help window cannot take the focus later"
@@ -204,7 +176,7 @@ wait "$TRAY_PID" 2>/dev/null || true
 TRAY_PID=
 sleep 0.5
 rm -f "$workdir/run/Settings.dat"
-start_reader
+start_reader "$exe"
 # The go-to dialog as the open tool window this time.
 other_has_focus
 xdotool key ctrl+g
@@ -212,15 +184,15 @@ wait_visible '^Перейти к \.\.\.$' || fail "no go-to dialog"
 other_has_focus
 xdotool key ctrl+o
 sleep 0.5
-xprop -id "$main" WM_STATE | grep -q Iconic || fail "without a tray the reader was not minimised to the task bar"
+xprop -id "$MAIN" WM_STATE | grep -q Iconic || fail "without a tray the reader was not minimised to the task bar"
 visible '^Перейти к \.\.\.$' && fail "the go-to dialog stayed beside the minimised reader"
 xdotool key ctrl+o
 wait_visible '^Бытие$' || fail "Ctrl+O did not restore from the task bar"
-xprop -id "$main" WM_STATE | grep -q Normal || fail "the reader is not back in the normal state"
+xprop -id "$MAIN" WM_STATE | grep -q Normal || fail "the reader is not back in the normal state"
 wait_visible '^Перейти к \.\.\.$' || fail "the go-to dialog did not come back"
-xdotool windowminimize "$main"
+xdotool windowminimize "$MAIN"
 wait_gone '^Перейти к \.\.\.$' || fail "the title-bar minimise left the go-to dialog"
-activate "$main"
+activate "$MAIN"
 wait_visible '^Перейти к \.\.\.$' || fail "restoring from the task bar did not bring the go-to dialog back"
 other_has_focus
 xdotool key ctrl+alt+x

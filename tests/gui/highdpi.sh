@@ -7,8 +7,8 @@
 set -euo pipefail
 exe=$(realpath "$1")
 driver=$(realpath "$2")
-artifacts=$3
-mkdir -p "$artifacts"
+mkdir -p "$3"
+artifacts=$(realpath "$3")
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
@@ -21,12 +21,12 @@ screen() {
 
 # Starts a program in a fresh current folder and waits for its main window
 # to be up and the splash window to be gone; the splash is shot on the way.
-start_reader() {
+start_at() {
   local program=$1 name=$2 splash_geometry=$3
   # A second start keeps the data files of the first.
   [ "${KEEP_DATA:-}" = 1 ] || { rm -rf "$workdir/run" && mkdir -p "$workdir/run"; }
-  (cd "$workdir/run" && exec "$program") &
-  APP_PID=$!
+  cd "$workdir/run"
+  launch_reader "$program"
   local splash
   splash=$(timeout 10 xdotool search --sync --onlyvisible --name '^Ормента 1\.4$' | head -1) ||
     fail "$name: no splash window"
@@ -36,12 +36,7 @@ start_reader() {
   # The splash may leave while it is shot on a slow machine; the shot is for the eye only.
   eval "$(xdotool getwindowgeometry --shell "$splash" 2>/dev/null)" &&
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$artifacts/gui-highdpi-$name-splash.png" || true
-  MAIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Бытие$' | head -1) ||
-    fail "$name: no main window"
-  for _ in $(seq 80); do
-    xdotool search --onlyvisible --name '^Ормента 1\.4$' >/dev/null 2>&1 || break
-    sleep 0.1
-  done
+  wait_reader
   timeout 5 xdotool windowraise "$MAIN" windowfocus --sync "$MAIN" || true
   sleep 0.3
 }
@@ -52,7 +47,7 @@ lightness() { convert "$1" -crop "$2" -colorspace Gray -threshold 50% -format '%
 
 # 1x: the reference.
 screen 1280x800
-start_reader "$exe" 1x 141x221
+start_at "$exe" 1x 141x221
 import -window root "$artifacts/gui-highdpi-1x.png"
 pane_1x=$(lightness "$artifacts/gui-highdpi-1x.png" 200x200+700+300)
 stop_x_session
@@ -60,7 +55,7 @@ stop_x_session
 # 2x: the same layout on twice the pixels.
 screen 2560x1600
 export QT_SCALE_FACTOR=2
-start_reader "$exe" 2x 282x442
+start_at "$exe" 2x 282x442
 main_geometry=$(xdotool getwindowgeometry "$MAIN" | awk '/Geometry/ {print $2}')
 width=${main_geometry%x*}
 [ "$width" -ge 2500 ] || fail "2x: main window $main_geometry is not maximised on the 2560 screen"
@@ -71,17 +66,10 @@ stop_x_session
 # Dark: the main window, then the find dialog with a search and its list,
 # then the go-to dialog.
 screen 1280x800
-start_reader "$driver" dark 141x221
+start_at "$driver" dark 141x221
 import -window root "$artifacts/gui-highdpi-dark.png"
 pane_dark=$(lightness "$artifacts/gui-highdpi-dark.png" 200x200+700+300)
-xdotool key ctrl+f
-find=$(timeout 10 xdotool search --sync --onlyvisible --name '^Поиск$' | head -1) || fail "dark: no find dialog"
-# The dialog switches the keyboard layout as it opens: typing waits for that and for the focus.
-sleep 0.3
-xdotool windowactivate --sync "$find"
-xdotool type --delay 50 'свет'
-xdotool key Return
-timeout 10 xdotool search --sync --onlyvisible --name 'совпадени' >/dev/null || fail "dark: no found-words list"
+find_and_list 'свет'
 sleep 0.5
 import -window root "$artifacts/gui-highdpi-dark-find.png"
 xdotool key Escape
@@ -96,7 +84,7 @@ import -window root "$artifacts/gui-highdpi-dark-goto.png"
 xdotool key Escape
 timeout 5 xdotool windowraise "$MAIN" windowfocus --sync "$MAIN" || true
 close_reader
-KEEP_DATA=1 start_reader "$driver" dark-again 141x221
+KEEP_DATA=1 start_at "$driver" dark-again 141x221
 import -window root "$artifacts/gui-highdpi-dark-again.png"
 pane_again=$(lightness "$artifacts/gui-highdpi-dark-again.png" 200x200+700+300)
 stop_x_session

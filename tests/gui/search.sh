@@ -44,24 +44,21 @@ fixed_size() {
 
 workdir=$(mktemp -d)
 cd "$workdir"
-"$exe" &
-APP_PID=$!
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Бытие$' | head -1) || fail "no main window"
-while xdotool search --onlyvisible --name '^Ормента 1\.4$' >/dev/null 2>&1; do sleep 0.1; done
+start_reader "$exe"
 
 # Restored from maximised, so that the list window's place is the program's
 # own, not one the window manager keeps above its task bar.
-xdotool windowactivate --sync "$main"
+xdotool windowactivate --sync "$MAIN"
 xdotool key alt+F5
 for _ in $(seq 50); do
-  xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED || break
+  xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED || break
   sleep 0.1
 done
-xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED && fail "main window still maximised after Alt+F5"
-xdotool windowsize --sync "$main" 900 560
-xdotool windowmove --sync "$main" 40 30
+xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED && fail "main window still maximised after Alt+F5"
+xdotool windowsize --sync "$MAIN" 900 560
+xdotool windowmove --sync "$MAIN" 40 30
 sleep 0.3
-xdotool windowactivate --sync "$main"
+xdotool windowactivate --sync "$MAIN"
 xdotool key ctrl+f
 find=$(timeout 5 xdotool search --sync --onlyvisible --name '^Поиск$' | head -1) || fail "no find dialog after Ctrl+F"
 sleep 0.3
@@ -80,8 +77,8 @@ echo "list caption: $caption"
 # Placed with its frame: the frame's left edge at the main window's, its
 # bottom edge at the main window's frame height (the frame is known a moment
 # after the window is first shown).
-read -r main_left _ main_top main_bottom < <(frame_extents "$main")
-main_frame=$(($(client_height "$main") + main_top + main_bottom))
+read -r main_left _ main_top main_bottom < <(frame_extents "$MAIN")
+main_frame=$(($(client_height "$MAIN") + main_top + main_bottom))
 for _ in $(seq 50); do
   read -r list_left _ _ list_bottom < <(frame_extents "$list")
   list_end=$(($(client_top "$list") + $(client_height "$list") + list_bottom))
@@ -90,7 +87,7 @@ for _ in $(seq 50); do
 done
 [ "$list_end" = "$main_frame" ] ||
   fail "list window's frame ends at $list_end, expected the main window's frame height $main_frame"
-[ $(($(client_left "$list") - list_left)) = $(($(client_left "$main") - main_left)) ] ||
+[ $(($(client_left "$list") - list_left)) = $(($(client_left "$MAIN") - main_left)) ] ||
   fail "list window's frame not at the main window's left edge"
 fixed_size "$find" || fail "the find dialog can be resized: $(xprop -id "$find" WM_NORMAL_HINTS)"
 fixed_size "$list" || fail "the list window can be resized: $(xprop -id "$list" WM_NORMAL_HINTS)"
@@ -98,7 +95,7 @@ fixed_size "$list" || fail "the list window can be resized: $(xprop -id "$list" 
 # Activated, the list opens nothing by itself.
 xdotool windowactivate --sync "$list"
 sleep 0.5
-title=$(xdotool getwindowname "$main")
+title=$(xdotool getwindowname "$MAIN")
 [ "$title" = "Бытие" ] || fail "main window shows '$title' after the list was activated: a place opened by itself"
 xdotool mousemove --window "$list" 30 8 click 1
 sleep 0.3
@@ -106,7 +103,7 @@ xdotool key Down
 sleep 0.5
 import -window root "$artifacts/gui-search.png"
 
-xdotool windowactivate --sync "$main"
+xdotool windowactivate --sync "$MAIN"
 close_reader
 caret=$(python3 -c 'import struct,sys; print(struct.unpack_from("<i", open(sys.argv[1],"rb").read(), 12)[0])' Settings.dat)
 [ "$caret" = "$second" ] || fail "caret saved at $caret, expected the second place $second"

@@ -25,13 +25,9 @@ field() { awk -v n="$1" -v f="$2" '$1 == n { print $f }' "$ORMENTA_TEST_GEOMETRY
 
 start() {
   rm -f "$ORMENTA_TEST_GEOMETRY"
-  "$exe" &
-  APP_PID=$!
-  main=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -1) || fail "no main window named $1"
+  start_reader "$exe" "$1"
   for _ in $(seq 50); do [ -s "$ORMENTA_TEST_GEOMETRY" ] && break; sleep 0.1; done
-  # The splash window leaves at the third tick.
-  while xdotool search --onlyvisible --name '^Ормента 1\.4$' >/dev/null 2>&1; do sleep 0.2; done
-  xdotool windowraise "$main" windowfocus --sync "$main"
+  xdotool windowraise "$MAIN" windowfocus --sync "$MAIN"
   sleep 0.5
 }
 

@@ -28,22 +28,13 @@ PY
 
 workdir=$(mktemp -d)
 cd "$workdir"
-"$exe" &
-APP_PID=$!
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Бытие$' | head -1) || fail "no main window"
-while xdotool search --onlyvisible --name '^Ормента 1\.4$' >/dev/null 2>&1; do sleep 0.1; done
+start_reader "$exe"
 
 # A search, then the chart from the list's context menu.
-xdotool windowactivate --sync "$main"
-xdotool key ctrl+f
-find=$(timeout 5 xdotool search --sync --onlyvisible --name '^Поиск$' | head -1) || fail "no find dialog"
-sleep 0.3
-xdotool windowactivate --sync "$find"
-xdotool type --delay 50 'свет'
-xdotool key Return
-list=$(timeout 10 xdotool search --sync --onlyvisible --name 'совпадений$' | head -1) || fail "no list window"
-xdotool windowactivate --sync "$list"
-xdotool mousemove --window "$list" 30 40 click 3
+xdotool windowactivate --sync "$MAIN"
+find_and_list 'свет'
+xdotool windowactivate --sync "$LIST"
+xdotool mousemove --window "$LIST" 30 40 click 3
 sleep 0.4
 xdotool key Down Return
 chart=$(timeout 5 xdotool search --sync --onlyvisible --name '^Распределение по книгам$' | head -1) ||
@@ -55,7 +46,7 @@ xdotool windowactivate --sync "$chart" && xdotool key Escape || true
 sleep 0.2
 
 # The typed reference.
-xdotool windowactivate --sync "$main"
+xdotool windowactivate --sync "$MAIN"
 xdotool key ctrl+l
 sleep 0.3
 xdotool type --delay 50 'Ин 3:16'
@@ -63,7 +54,7 @@ sleep 0.3
 import -window root "$artifacts/gui-reference-field.png"
 xdotool key Return
 timeout 5 xdotool search --sync --onlyvisible --name '^Евангелие от Иоанна$' >/dev/null ||
-  fail "caption '$(xdotool getwindowname "$main")' after the jump"
+  fail "caption '$(xdotool getwindowname "$MAIN")' after the jump"
 sleep 0.3
 import -window root "$artifacts/gui-reference-jump.png"
 

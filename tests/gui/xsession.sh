@@ -55,3 +55,42 @@ close_reader() {
   wait "$APP_PID" || fail "program ended with an error"
   APP_PID=
 }
+
+# Starts a program (the reader or a driver) in the current folder: APP_PID.
+launch_reader() {
+  "$1" &
+  APP_PID=$!
+}
+
+# Waits for the main window, named CAPTION (^Бытие$ when none is given), and
+# then for the splash window to leave at its third second: MAIN. Uses the
+# sourcing script's fail.
+wait_reader() {
+  local caption=${1:-'^Бытие$'}
+  MAIN=$(timeout 15 xdotool search --sync --onlyvisible --name "$caption" | head -1) ||
+    fail "no main window named $caption"
+  for _ in $(seq 80); do
+    xdotool search --onlyvisible --name '^Ормента 1\.4$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the splash window stayed"
+}
+
+# start_reader PROGRAM [CAPTION]: both of the above.
+start_reader() {
+  launch_reader "$1"
+  wait_reader "${2:-}"
+}
+
+# find_and_list WORD: Ctrl+F to the active window opens the find dialog
+# (FIND), WORD is typed there and searched, and the list window shows (LIST).
+find_and_list() {
+  xdotool key ctrl+f
+  FIND=$(timeout 10 xdotool search --sync --onlyvisible --name '^Поиск$' | head -1) || fail "no find dialog after Ctrl+F"
+  # The dialog switches the keyboard layout as it opens: typing waits for that and for the focus.
+  sleep 0.3
+  xdotool windowactivate --sync "$FIND"
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+  LIST=$(timeout 10 xdotool search --sync --onlyvisible --name 'совпадений$' | head -1) || fail "no list window for $1"
+}
