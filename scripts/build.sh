@@ -24,6 +24,6 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$(flags LDFLAGS)" \
   "-DCMAKE_SHARED_LINKER_FLAGS_RELEASE=$(flags LDFLAGS)" \
   "-DCMAKE_MODULE_LINKER_FLAGS_RELEASE=$(flags LDFLAGS)" \
-  -DREADER_WERROR=ON "$@" >/dev/null
+  -DREADER_WERROR=ON -DREADER_WINDOW_TESTS=ON "$@" >/dev/null
 # shellcheck disable=SC2086 # a list of target names
 cmake --build "$dir" --parallel "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -34,7 +34,9 @@ step "word index under ThreadSanitizer"
 scripts/tsan.sh --words
 
 step "build"
-scripts/build.sh build
+# The offscreen window tests ran above, under the sanitizers: the release
+# build leaves them out (building them twice cost minutes on two cores).
+scripts/build.sh build -DREADER_WINDOW_TESTS=OFF
 
 step "lint of the changed sources"
 # clang-tidy over the whole tree takes longer than all the rest (more than
@@ -63,6 +65,7 @@ step "fuzz smoke"
 scripts/fuzz.sh --smoke
 
 step "tests"
-# The real-window tests run one at a time (RUN_SERIAL), the others two at once.
+# Core, platform and real-window tests of the release build; the real-window
+# tests run one at a time (RUN_SERIAL), the others two at once.
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 echo "== all passed in ${SECONDS} s"
