@@ -3,11 +3,6 @@
 #include <QWidget>
 #include <string_view>
 
-class QAction;
-class QFrame;
-class QMenu;
-class QStatusBar;
-
 #include "ui/materials/TTolkovFormUi.h"
 
 namespace ormenta {

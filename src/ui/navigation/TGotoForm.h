@@ -2,10 +2,6 @@
 #include <QDialog>
 
 #include "ui/app/Navigator.h"
-
-class QListWidget;
-class QPushButton;
-
 #include "ui/navigation/TGotoFormUi.h"
 
 namespace ormenta {

@@ -1,13 +1,6 @@
 #pragma once
 #include <QDialog>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QToolButton;
-
 #include "ui/search/TFindFormUi.h"
 
 namespace ormenta {

@@ -5,12 +5,6 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QFrame;
-class QLabel;
-class QListView;
-class QMenu;
-
 #include "ui/search/TListFormUi.h"
 
 namespace ormenta {
