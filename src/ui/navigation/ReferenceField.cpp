@@ -13,9 +13,9 @@
 #include "core/ReaderState.h"
 #include "core/references/BookCompletion.h"
 #include "core/references/ParseReference.h"
-#include "core/references/ReferenceJump.h"
 #include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
+#include "ui/navigation/ShowReference.h"
 
 namespace ormenta {
 namespace {
@@ -103,16 +103,10 @@ bool ReferenceField::Go() {
     ShowMessage(Q(parsed.message));
     return false;
   }
-  const auto place = LocateReference(state_.text, parsed.reference);
-  if (!place) {
+  if (!ShowReference(state_, navigator_, parsed.reference)) {
     ShowMessage(QStringLiteral("Этого места в тексте нет"));
     return false;
   }
-  // A stretch is selected from its end back to its start, so that the pane
-  // scrolls to the start and the place shown and recorded is the start.
-  navigator_.ScrollToPlace(place->end, place->start);
-  navigator_.ShowPlace();
-  navigator_.RecordJump();
   Close();
   return true;
 }
