@@ -34,9 +34,10 @@ step "word index under ThreadSanitizer"
 scripts/tsan.sh --words
 
 step "build"
-# The offscreen window tests ran above, under the sanitizers: the release
-# build leaves them out (building them twice cost minutes on two cores).
-scripts/build.sh build -DREADER_WINDOW_TESTS=OFF
+# The core and the offscreen window tests ran above, under the sanitizers:
+# the release build leaves them out (building them twice cost minutes on two
+# cores).
+scripts/build.sh build -DREADER_CORE_TESTS=OFF -DREADER_WINDOW_TESTS=OFF
 
 step "lint of the changed sources"
 # clang-tidy over the whole tree takes longer than all the rest (more than
