@@ -12,6 +12,7 @@ namespace {
 constexpr int kSunday = 6;
 constexpr int kPentecost = 49;  // days after Pascha
 constexpr int kPublicanBeforePascha = 70;
+constexpr int kZacchaeusWeek = 32;
 
 constexpr std::array<std::string_view, 6> kWeekdays = {"Понедельник", "Вторник", "Среда",
                                                        "Четверг",     "Пятница", "Суббота"};
@@ -127,6 +128,9 @@ void AfterPentecost(DayReadings& out, int date, int pascha, int nextPascha) {
       apostleWeek = gospelWeek = series[std::min(j, series.size() - 1)];
     }
   }
+  // The Sunday before the Publican's is Zacchaeus's whatever the series:
+  // also where it comes before R (z = 1) or before 6 January (z = 0).
+  if (date == publican - 7) apostleWeek = gospelWeek = kZacchaeusWeek;
   out.apostle = FromWeek(apostleWeek, weekday, true, n);
   out.gospel = FromWeek(gospelWeek, weekday, false, n);
 }
