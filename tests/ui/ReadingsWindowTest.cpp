@@ -151,7 +151,12 @@ class ReadingsWindowTest : public QObject {
     QCOMPARE(form_->ui.SB[1]->text().trimmed(), QStringLiteral("Гл.5"));
     QCOMPARE(int(state_->history.HistoryHead), head + 1);
     QCOMPARE(state_->history.HistoryAt(state_->history.HistoryHead), VerseLine(kHebrews, 5, 11));
+    // The reader's window takes the focus, where the selection shows; this one stays.
+    QVERIFY(QTest::qWaitForWindowActive(form_));
     QVERIFY(window.isVisible());
+    // Opened again, it keeps its day.
+    form_->ui.DayReadings->trigger();
+    QCOMPARE(window.Day(), (CalendarDate{2026, 12, 16}));
   }
 
   // Great Thursday's Gospel: five stretches, each a link of its own.

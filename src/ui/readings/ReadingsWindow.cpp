@@ -143,7 +143,8 @@ void ReadingsWindow::SetupUi() {
 }
 
 void ReadingsWindow::Open() {
-  ShowDay(LocalToday());
+  // Open already, it keeps the day the reader stepped to.
+  if (!isVisible()) ShowDay(LocalToday());
   show();
   raise();
   activateWindow();
@@ -196,7 +197,11 @@ bool ReadingsWindow::OpenLink(const QString& link) {
   if (!ok || index < 0 || static_cast<std::size_t>(index) >= pieces.size()) return false;
   const ParsedReference parsed = ParseReference(pieces[static_cast<std::size_t>(index)].reference);
   if (parsed.status != ParsedReference::Status::kFound) return false;
-  return ShowReference(state_, navigator_, parsed.reference);
+  if (!ShowReference(state_, navigator_, parsed.reference)) return false;
+  // The selection is seen, and read, in the reader's window; this one stays
+  // in front for the other reading.
+  if (parentWidget() != nullptr) parentWidget()->activateWindow();
+  return true;
 }
 
 }  // namespace ormenta

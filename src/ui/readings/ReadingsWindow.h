@@ -26,7 +26,7 @@ class ReadingsWindow : public QDialog {
  public:
   ReadingsWindow(ReaderState& state, Navigator& navigator, QWidget* parent = nullptr);
 
-  // Shows the window with today's readings, in front.
+  // Shows the window in front: today's readings, unless it is open already.
   void Open();
   // The readings of that civil date (kept within the readings years).
   void ShowDay(const CalendarDate& date);
