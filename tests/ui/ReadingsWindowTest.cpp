@@ -116,7 +116,7 @@ class ReadingsWindowTest : public QObject {
 
   void daysStepAndTheFieldPicks() {
     ReadingsWindow& window = form_->Readings();
-    window.Open();
+    window.OpenReadings();
     window.ShowDay({2026, 12, 31});
     QTest::mouseClick(window.NextDay, Qt::LeftButton);
     QCOMPARE(window.Day(), (CalendarDate{2027, 1, 1}));
@@ -139,7 +139,7 @@ class ReadingsWindowTest : public QObject {
   // A link selects its stretch, names the place and records the jump.
   void linkSelectsTheStretchAndRecordsIt() {
     ReadingsWindow& window = form_->Readings();
-    window.Open();
+    window.OpenReadings();
     window.ShowDay({2026, 12, 16});
     const int head = state_->history.HistoryHead;
     // A click on the link's first letters.

@@ -117,7 +117,7 @@ void TMainForm::Connect() {
   connect(ui.Copy_, &QAction::triggered, this, &TMainForm::Copy_Click);
   connect(ui.N11, &QAction::triggered, this, &TMainForm::N11Click);
   connect(ui.TypeReference, &QAction::triggered, Reference, &ReferenceField::Open);
-  connect(ui.DayReadings, &QAction::triggered, this, [this] { Readings().Open(); });
+  connect(ui.DayReadings, &QAction::triggered, this, [this] { Readings().OpenReadings(); });
   connect(ui.Contents, &ContentsTreeView::opened, this, &TMainForm::TDblClick);
   connect(tray_.get(), &TrayIcon::aboutRequested, this, [this] { ShowHelp(this); });  // N4Click
   connect(tray_.get(), &TrayIcon::quitRequested, this, &QWidget::close);              // N2Click
@@ -305,7 +305,8 @@ void TMainForm::TDblClick() {
                          this);
       }
       // The index of readings brings today's readings with it.
-      if (Materials[static_cast<std::size_t>(opening.material)].entry == "_readChteniya") Readings().Open();
+      if (Materials[static_cast<std::size_t>(opening.material)].entry == "_readChteniya")
+        Readings().OpenReadings();
       return;
     }
     state_.CurrentBookStart = opening.currentBookStart;

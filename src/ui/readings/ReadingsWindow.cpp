@@ -142,7 +142,7 @@ void ReadingsWindow::SetupUi() {
   setTabOrder(Apostle, Gospel);
 }
 
-void ReadingsWindow::Open() {
+void ReadingsWindow::OpenReadings() {
   // Open already, it keeps the day the reader stepped to.
   if (!isVisible()) ShowDay(LocalToday());
   show();

@@ -27,7 +27,7 @@ class ReadingsWindow : public QDialog {
   ReadingsWindow(ReaderState& state, Navigator& navigator, QWidget* parent = nullptr);
 
   // Shows the window in front: today's readings, unless it is open already.
-  void Open();
+  void OpenReadings();
   // The readings of that civil date (kept within the readings years).
   void ShowDay(const CalendarDate& date);
   CalendarDate Day() const { return day_; }
