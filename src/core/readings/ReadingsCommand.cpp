@@ -59,10 +59,11 @@ std::optional<int> RunCommandLine(std::span<const std::string_view> args, const 
 }
 
 CalendarDate LocalToday() {
+  // Called on the main thread only, so localtime's shared result is safe.
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  const std::tm* local = std::localtime(&now);
+  if (local == nullptr) return {kFirstReadingsYear, 1, 1};
+  return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
 }  // namespace ormenta
