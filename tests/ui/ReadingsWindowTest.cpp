@@ -191,6 +191,21 @@ class ReadingsWindowTest : public QObject {
     QCOMPARE(answers.Texts(), QStringList{QStringLiteral("Невозможно загрузить Ravesk.so")});
   }
 
+  // Hidden with the reader's window (as the tray hides it: offscreen there
+  // is no tray to click), back with it; closed, it stays closed.
+  void goesToTheTrayWithTheReader() {
+    ReadingsWindow& window = form_->Readings();
+    window.OpenReadings();
+    form_->hide();
+    QVERIFY(!window.isVisible());
+    form_->show();
+    QVERIFY(window.isVisible());
+    window.hide();
+    form_->hide();
+    form_->show();
+    QVERIFY(!window.isVisible());
+  }
+
   void everyControlHasAName() {
     ReadingsWindow& window = form_->Readings();
     for (QWidget* child : window.findChildren<QWidget*>()) {

@@ -1,6 +1,7 @@
 #include "ui/readings/ReadingsWindow.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -69,7 +70,21 @@ ReadingsWindow::ReadingsWindow(ReaderState& state, Navigator& navigator, QWidget
   connect(Today, &QPushButton::clicked, this, [this] { ShowDay(LocalToday()); });
   connect(Apostle, &QLabel::linkActivated, this, &ReadingsWindow::OpenLink);
   connect(Gospel, &QLabel::linkActivated, this, &ReadingsWindow::OpenLink);
+  if (parent != nullptr) parent->installEventFilter(this);
   ShowDay(day_);
+}
+
+bool ReadingsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && !event->spontaneous()) {
+    if (event->type() == QEvent::Hide && isVisible()) {
+      hiddenWithParent_ = true;
+      hide();
+    } else if (event->type() == QEvent::Show && hiddenWithParent_) {
+      hiddenWithParent_ = false;
+      show();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 // Laid out at fixed places, as the program's other small windows are.

@@ -46,6 +46,11 @@ class ReadingsWindow : public QDialog {
   QLabel* Gospel = nullptr;            // the Gospel, its stretches as links
   QLabel* Note = nullptr;              // what these readings are
 
+ protected:
+  // The reader's window hidden to the tray takes this one along, and brings
+  // it back, as it does its other tool windows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void SetupUi();
   void StepDay(int days);
@@ -53,6 +58,7 @@ class ReadingsWindow : public QDialog {
   ReaderState& state_;
   Navigator& navigator_;
   CalendarDate day_;
+  bool hiddenWithParent_ = false;
   std::vector<ReadingPiece> apostlePieces_;
   std::vector<ReadingPiece> gospelPieces_;
 };
