@@ -101,7 +101,7 @@ class MainFormTest : public QObject {
     QCOMPARE(menu1,
              QStringList({"Найти слово...", "Найти текст", "-", "Перейти к ...", "-", "Установить закладку",
                           "Скрыть закладки", "-", "Копировать выделенный фрагмент в буфер", "Копировать стих",
-                          "-", "О программе"}));
+                          "-", "О программе", "-", "Чтения дня"}));
     QCOMPARE(shortcuts[1], QStringLiteral("Ctrl+F"));
     QCOMPARE(shortcuts[3], QStringLiteral("Ctrl+G"));
     QCOMPARE(shortcuts[8], QStringLiteral("Ctrl+C"));

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/ReaderState.h"
+#include "core/materials/MaterialCatalogue.h"
 #include "core/materials/MaterialLibrary.h"
 #include "core/navigation/ContentsTree.h"
 #include "core/text/BookCatalogue.h"
@@ -31,6 +32,7 @@
 #include "ui/materials/TTolkovForm.h"
 #include "ui/navigation/ReferenceField.h"
 #include "ui/parallels/ParallelList.h"
+#include "ui/readings/ReadingsWindow.h"
 #include "ui/search/SearchCommands.h"
 #include "ui/search/TFindForm.h"
 #include "ui/settings/Appearance.h"
@@ -115,6 +117,7 @@ void TMainForm::Connect() {
   connect(ui.Copy_, &QAction::triggered, this, &TMainForm::Copy_Click);
   connect(ui.N11, &QAction::triggered, this, &TMainForm::N11Click);
   connect(ui.TypeReference, &QAction::triggered, Reference, &ReferenceField::Open);
+  connect(ui.DayReadings, &QAction::triggered, this, [this] { Readings().OpenReadings(); });
   connect(ui.Contents, &ContentsTreeView::opened, this, &TMainForm::TDblClick);
   connect(tray_.get(), &TrayIcon::aboutRequested, this, [this] { ShowHelp(this); });  // N4Click
   connect(tray_.get(), &TrayIcon::quitRequested, this, &QWidget::close);              // N2Click
@@ -237,6 +240,11 @@ void TMainForm::RunHotKey(HotKeyAction action) {
   }
 }
 
+ReadingsWindow& TMainForm::Readings() {
+  if (readings_ == nullptr) readings_ = new ReadingsWindow(state_, *this, this);
+  return *readings_;
+}
+
 // ---- moving the pane and naming the place ----
 
 void TMainForm::ScrollToPlace(int32_t start, int32_t end) {
@@ -296,6 +304,9 @@ void TMainForm::TDblClick() {
         materials_->Open(opening.material, Q(opening.selectedTitle), ui.r->palette().color(QPalette::Base),
                          this);
       }
+      // The index of readings brings today's readings with it.
+      if (Materials[static_cast<std::size_t>(opening.material)].entry == "_readChteniya")
+        Readings().OpenReadings();
       return;
     }
     state_.CurrentBookStart = opening.currentBookStart;

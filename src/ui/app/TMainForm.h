@@ -19,6 +19,7 @@ class HotKeys;
 class MaterialLibrary;
 class MaterialOpener;
 class ParallelList;
+class ReadingsWindow;
 class ReferenceField;
 class RichPane;
 class SearchCommands;
@@ -48,6 +49,7 @@ class TTolkovForm;
 //   SearchCommands       the openers of the find dialog (tool button, Ctrl+F, find word)
 //   HotKeys, TrayIcon    global hot keys; tray icon and hiding the windows
 //   ReferenceField       a typed reference (Ctrl+L)
+//   ReadingsWindow       the day's readings (Ctrl+D, the pane's menu, the readings index)
 class TMainForm : public QMainWindow, public Navigator {
   Q_OBJECT
 
@@ -83,6 +85,8 @@ class TMainForm : public QMainWindow, public Navigator {
   ContentsTreeView& Tree() { return *ui.Contents; }
   // The openers of the find dialog; none before AttachWindows.
   SearchCommands* Search() { return search_; }
+  // "Чтения дня", made when first asked for.
+  ReadingsWindow& Readings();
   int16_t SplashTicks = 0;
 
  public slots:
@@ -132,6 +136,7 @@ class TMainForm : public QMainWindow, public Navigator {
   std::unique_ptr<MaterialLibrary> materialLibrary_;
   MaterialOpener* materials_ = nullptr;
   SearchCommands* search_ = nullptr;
+  ReadingsWindow* readings_ = nullptr;
   QWidget* findForm_ = nullptr;
   QWidget* listForm_ = nullptr;
   QWidget* gotoForm_ = nullptr;

@@ -216,8 +216,11 @@ void BuildMenus(TMainFormUi& ui, QMainWindow& form) {
   separator(ui.PopupMenu1, "N9");
   ui.About = item(ui.PopupMenu1, "About", QStringLiteral("О программе"));
   ui.About->setIcon(ImageList1(Picture1::About));
+  separator(ui.PopupMenu1, "ReadingsSeparator");
+  ui.DayReadings = item(ui.PopupMenu1, "DayReadings", QStringLiteral("Чтения дня"));
+  ui.DayReadings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   // The items' shortcuts work while the window has the focus, as the menu's would.
-  for (QAction* action : {ui.Find, ui.Goto_, ui.Copy_, ui.N11}) {
+  for (QAction* action : {ui.Find, ui.Goto_, ui.Copy_, ui.N11, ui.DayReadings}) {
     action->setShortcutContext(Qt::WindowShortcut);
     form.addAction(action);
   }

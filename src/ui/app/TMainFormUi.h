@@ -62,6 +62,7 @@ struct TMainFormUi {
   QAction* N11 = nullptr;            // "Копировать стих" (Ctrl+Alt+C)
   QAction* About = nullptr;          // "О программе"
   QAction* TypeReference = nullptr;  // Ctrl+L, a window shortcut: the field for a typed reference
+  QAction* DayReadings = nullptr;    // "Чтения дня" (Ctrl+D): the day's Apostle and Gospel
 
   // ---- menus built by feature classes ----
   QMenu* PopupMenu2 = nullptr;  // the bookmark tabs' menu (BookmarkTabs)
