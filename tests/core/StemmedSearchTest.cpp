@@ -136,7 +136,7 @@ TEST(StemmedSearch, LinesAndPlacesAreThoseOfThePlainSearch) {
       EXPECT_FALSE(IsWordLetter(RealText().At(end)));
     }
   }
-  EXPECT_EQ(AllForms("свет").Caption(), "262 совпадений (все формы)");
+  EXPECT_EQ(AllForms("свет").Caption(), "262 совпадения (все формы)");
 }
 
 TEST(StemmedSearch, RangeOfBooksIsThatOfThePlainSearch) {

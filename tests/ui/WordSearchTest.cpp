@@ -14,12 +14,14 @@
 
 #include "core/ReaderState.h"
 #include "core/search/BibleSearch.h"
+#include "core/search/CountNoun.h"
 #include "core/text/Cp1251.h"
 #include "core/words/WordLetters.h"
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 #include "ui/search/BookChart.h"
 #include "ui/search/TChartForm.h"
@@ -105,7 +107,8 @@ class WordSearchTest : public QObject {
     Search(QStringLiteral("свет"));
     const int32_t count = state_->found.Count();
     QVERIFY(count > PlainCountOfWholeWord());
-    QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений (все формы)").arg(count));
+    QCOMPARE(list_->windowTitle(), Q(CountWithNoun(count, "совпадение", "совпадения", "совпадений")) +
+                                       QStringLiteral(" (все формы)"));
     // A longer form («света», «светом») is marked from its first letter to its last.
     int row = 0;
     while (row < count && state_->found.Length(row) == 4) ++row;
@@ -123,7 +126,8 @@ class WordSearchTest : public QObject {
     find_->ui.AllForms->setChecked(false);
     Search(QStringLiteral("свет"));
     QCOMPARE(state_->found.Count(), PlainCount("свет"));
-    QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений").arg(PlainCount("свет")));
+    QCOMPARE(list_->windowTitle(),
+             Q(CountWithNoun(PlainCount("свет"), "совпадение", "совпадения", "совпадений")));
   }
 
   void eAndYoFindEachOther() {
