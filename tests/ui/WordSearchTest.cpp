@@ -2,6 +2,7 @@
 // е = ё), the words offered when nothing is found, and the chart of matches
 // per book opened from the list, driven through their widgets.
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,42 @@ class WordSearchTest : public QObject {
     QCOMPARE(find_->ui.E->Text(), QStringLiteral("Вифлеем"));
     QCOMPARE(state_->found.Count(), PlainCount("Вифлеем"));
     QVERIFY(list_->ui.Suggestions->isHidden());
+  }
+
+  void nothingFoundSaysSo() {
+    Search(QStringLiteral("абырвалг"));
+    QCOMPARE(state_->found.Count(), 0);
+    QVERIFY(list_->ui.Suggestions->isVisible());
+    QCOMPARE(list_->ui.Suggestions->text(), QStringLiteral("Ничего не найдено"));
+    // With words to offer, it says so above them.
+    Search(QStringLiteral("Вифлием"));
+    QVERIFY(list_->ui.Suggestions->text().startsWith(
+        QStringLiteral("Ничего не найдено<br>Возможно, вы искали:")));
+  }
+
+  void caseMatchedOffersTheWordInItsOtherCaseFirst() {
+    find_->ShowDialog();
+    find_->ui.CB1->setChecked(true);
+    Search(QStringLiteral("господь"));
+    find_->ui.CB1->setChecked(false);
+    QCOMPARE(state_->found.Count(), 0);
+    const QString text = list_->ui.Suggestions->text();
+    const qsizetype first = text.indexOf(QStringLiteral("<a "));
+    QVERIFY(first > 0);
+    QVERIFY2(text.mid(first).startsWith(QStringLiteral("<a href=\"Господь\">")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Господа")));
+  }
+
+  void aChosenWordTakesTheOldMarkOff() {
+    Search(QStringLiteral("свет"));
+    list_->OpenLine(2);
+    const int32_t p = state_->found.Place(2);
+    QVERIFY(Marked(*main_->ui.r, p));
+    Search(QStringLiteral("Вифлием"));
+    emit list_->ui.Suggestions->linkActivated(QStringLiteral("Вифлеем"));
+    QVERIFY(state_->found.Count() > 0);
+    QVERIFY(!Marked(*main_->ui.r, p));
+    QCOMPARE(list_->HighlightLength, 0);
   }
 
   void theChartCountsTheListAndOpensABooksFirstMatch() {

@@ -36,10 +36,7 @@ std::string WordIndex::Display(int32_t form) const {
   const Form& f = forms_[form];
   std::string text = f.text;
   if (f.capitals * 2 > f.count && !text.empty()) {
-    // Upper case of the first letter: the inverse of LowerLetter.
-    const auto c = static_cast<unsigned char>(text[0]);
-    if ((c >= 'a' && c <= 'z') || c >= 0xE0) text[0] = static_cast<char>(c - 32);
-    if (c == 0xB8) text[0] = static_cast<char>(0xA8);
+    text[0] = UpperLetter(text[0]);
   }
   return Cp1251ToUtf8(text);
 }

@@ -105,8 +105,12 @@ void TListFormUi::SetupUi(QWidget& form) {
 
 // Which handler each widget's events go to.
 void TListForm::Connect() {
-  connect(ui.Suggestions, &QLabel::linkActivated, this,
-          [this](const QString& word) { emit suggestionChosen(word); });
+  // A word offered is a new search the reader asked for instead of the last:
+  // the place marked before goes back to the look of the text.
+  connect(ui.Suggestions, &QLabel::linkActivated, this, [this](const QString& word) {
+    Unmark();
+    emit suggestionChosen(word);
+  });
   connect(ui.Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
   connect(ui.LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     ListMenuPopup();
@@ -182,18 +186,25 @@ void TListForm::ShowSearch(const std::function<void()>& search, const QString& s
 }
 
 void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
-  if (words.empty()) {
+  if (!state_.found.HasSearch() || state_.found.Count() > 0) {
     ui.Suggestions->hide();
     ui.Suggestions->clear();
     return;
   }
-  QString html = QStringLiteral("Возможно, вы искали:");
+  QString html = QStringLiteral("Ничего не найдено");
+  if (!words.empty()) html += QStringLiteral("<br>Возможно, вы искали:");
   for (const std::string& word : words) {
     const QString w = Q(word).toHtmlEscaped();
     html += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(w);
   }
   ui.Suggestions->setText(html);
   ui.Suggestions->show();
+}
+
+void TListForm::Unmark() {
+  if (HighlightLength != 0) r_.UnmarkRange(HighlightPlace, HighlightPlace + HighlightLength);
+  HighlightPlace = 0;
+  HighlightLength = 0;
 }
 
 void TListForm::ListMenuPopup() {

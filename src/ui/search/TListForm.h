@@ -32,7 +32,8 @@ class TListForm : public QWidget {
   // Shows the window at once, then runs the search, which replaces the
   // results the list shows.
   void ShowSearch(const std::function<void()>& search, const QString& searchText = QString());
-  // Words to offer for a search that found nothing (UTF-8); none hides the offer.
+  // After a search: for one that found nothing, "Ничего не найдено" and the
+  // words to offer instead (UTF-8), if any; for another, nothing.
   void ShowSuggestions(const std::vector<std::string>& words);
 
   // Opens line row of the list as a click on it does.
@@ -68,6 +69,8 @@ class TListForm : public QWidget {
   void FormCreate();
   void FormShow();
   void UpdateChart();
+  // Takes the red mark off the place opened last.
+  void Unmark();
 
   ReaderState& state_;
   Navigator& navigator_;
