@@ -2,8 +2,8 @@
 // е = ё), the words offered when nothing is found, and the chart of matches
 // per book opened from the list, driven through their widgets.
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>

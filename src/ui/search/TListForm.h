@@ -61,6 +61,7 @@ class TListForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -69,6 +70,10 @@ class TListForm : public QWidget {
   void FormCreate();
   void FormShow();
   void UpdateChart();
+  // As wide as the caption needs, never narrower than the layout.
+  void FitCaption();
+  // Moves the window's frame to at, or as near as keeps it on the screen.
+  void KeepOnScreen(QPoint at);
   // Takes the red mark off the place opened last.
   void Unmark();
 
