@@ -178,12 +178,13 @@ void TListForm::changeEvent(QEvent* event) {
 }
 
 // The window manager's title font is not ours to know: the desktop's font in
-// bold, and room for the icon and the buttons beside the text.
+// bold and a quarter wider, and room for the icon and up to five buttons
+// beside the text (a tool window under icewm has them all).
 void TListForm::FitCaption() {
   QFont title = QApplication::font();
   title.setBold(true);
-  const int buttons = 4 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 16;
-  const int needed = QFontMetrics(title).horizontalAdvance(windowTitle()) + buttons;
+  const int buttons = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 24;
+  const int needed = QFontMetrics(title).horizontalAdvance(windowTitle()) * 5 / 4 + buttons;
   const int width = std::max(kClientWidth, needed);
   if (width != this->width()) setFixedSize(width, kClientHeight);
 }
