@@ -45,14 +45,14 @@ void BM_WordIndexBuilt(benchmark::State& state) {
 BENCHMARK(BM_WordIndexBuilt)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StemmedSearch(benchmark::State& state) {
-  const char* words[] = {"свет", "бог", "и"};
+  const char* words[] = {"свет", "бог", "и", "любовь"};
   Index();
   for (auto _ : state) {
     benchmark::DoNotOptimize(StemmedSearch::Find(Index(), FindRequest{words[state.range(0)], false, -1, -1}));
   }
   state.SetLabel(words[state.range(0)]);
 }
-BENCHMARK(BM_StemmedSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StemmedSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_PlainSearchYardstick(benchmark::State& state) {
   BibleSearch search;

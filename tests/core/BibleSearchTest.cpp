@@ -352,6 +352,29 @@ TEST(BibleSearch, TableLimit) {
             "Невозможно осуществить поиск до конца, вероятно слишком много совпадений");
 }
 
+// The list's caption: the noun agrees with the count, as Russian has it.
+TEST(BibleSearch, CaptionNounAgreesWithTheCount) {
+  struct Case {
+    int32_t count;
+    const char* caption;
+  } cases[] = {
+      {0, "0 совпадений"},       {1, "1 совпадение"},     {2, "2 совпадения"},     {4, "4 совпадения"},
+      {5, "5 совпадений"},       {11, "11 совпадений"},   {12, "12 совпадений"},   {14, "14 совпадений"},
+      {20, "20 совпадений"},     {21, "21 совпадение"},   {22, "22 совпадения"},   {61, "61 совпадение"},
+      {101, "101 совпадение"},   {111, "111 совпадений"}, {112, "112 совпадений"}, {1001, "1001 совпадение"},
+      {1024, "1024 совпадения"},
+  };
+  for (const auto& c : cases) {
+    FoundRefs plain, every(/*allForms=*/true);
+    for (int32_t i = 0; i < c.count; ++i) {
+      plain.Add(i, 0, FoundRef{});
+      every.Add(i, 1, FoundRef{});
+    }
+    EXPECT_EQ(plain.Caption(), c.caption);
+    EXPECT_EQ(every.Caption(), std::string(c.caption) + " (все формы)");
+  }
+}
+
 TEST(BibleSearch, WholeBibleFillsTheTable) {
   BibleSearch search;
   search.Find(RealText(), {"и", false});

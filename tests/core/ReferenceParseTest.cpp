@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/navigation/ChapterSteps.h"
 #include "core/references/BookCompletion.h"
@@ -250,7 +253,7 @@ std::vector<std::string> Texts(const std::vector<BookCompletion>& list) {
 
 TEST(BookCompletion, OffersCatalogueNamesForTypedStart) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(Texts(CompleteBookName("ио")), (V{"Иов", "Иоил", "Иона", "Иоиль"}));
+  EXPECT_EQ(Texts(CompleteBookName("ио")), (V{"Иов", "Иоил", "Иона", "Иоиль", "Иоанн"}));
   EXPECT_EQ(Texts(CompleteBookName("Ин.")).front(), "Ин.");
   EXPECT_EQ(Texts(CompleteBookName("ин")).front(), "Ин.");
   EXPECT_EQ(Texts(CompleteBookName("1к")), (V{"1 Кор.", "1-е Коринфянам"}));
@@ -267,6 +270,59 @@ TEST(BookCompletion, OffersCatalogueNamesForTypedStart) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ParseReference(c.text).reference.book, c.book);
   }
+}
+
+// The first two and three letters of every book's name, as a reader starts
+// typing it, offer that book: its abbreviation, its name in the go-to dialog
+// ("От Марка" typed as «Мар»), and the names readers say (Марк, Иоанн).
+TEST(BookCompletion, FirstLettersOfEveryBookOfferIt) {
+  // The ordinal («1 », «2-е » as «2 »), then the first word of the name.
+  struct Typed {
+    int book;
+    std::string name;
+  };
+  std::vector<Typed> names;
+  auto add = [&names](int book, std::string_view utf8) {
+    std::string name(utf8);
+    while (!name.empty() && (name.back() == '*' || name.back() == ' ')) name.pop_back();
+    std::string ordinal;
+    if (!name.empty() && name[0] >= '1' && name[0] <= '9') {
+      ordinal = name.substr(0, 1) + " ";
+      name = name.substr(name.find(' ') + 1);
+    }
+    if (name.starts_with("От ")) name = name.substr(std::string_view("От ").size());
+    names.push_back({book, ordinal + name});
+  };
+  for (int k = 1; k <= kBookCount; ++k) {
+    add(k, BookAbbrevs[k - 1]);
+    add(k, BookShortNames[k - 1]);
+  }
+  for (const Typed& t : std::initializer_list<Typed>{{51, "Матфей"},
+                                                     {52, "Марк"},
+                                                     {53, "Лука"},
+                                                     {54, "Иоанн"},
+                                                     {56, "Иаков"},
+                                                     {57, "1 Петр"},
+                                                     {59, "1 Иоанн"},
+                                                     {62, "Иуда"},
+                                                     {77, "Апокалипсис"}}) {
+    names.push_back(t);
+  }
+  for (const Typed& t : names) {
+    const std::string cp1251 = Utf8ToCp1251(t.name);
+    const std::size_t first = cp1251.find_first_not_of("0123456789 ");
+    for (const std::size_t letters : {2u, 3u}) {
+      if (first + letters > cp1251.size()) continue;
+      const std::string typed = Cp1251ToUtf8(cp1251.substr(0, first + letters));
+      SCOPED_TRACE(t.name + ": " + typed);
+      const auto offered = CompleteBookName(typed);
+      EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
+                              [&t](const BookCompletion& c) { return c.book == t.book; }));
+    }
+  }
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Texts(CompleteBookName("Ма")), (V{"Мал.", "Малахия", "Матфей", "Марк"}));
+  EXPECT_EQ(Texts(CompleteBookName("Мар")), (V{"Марк"}));
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ const Counted kCounted[] = {
       {"водятся", 1},
       {"водили", 1},
       {"водитесь", 1}}},
-    {"любовь", {{"любовь", 72}, {"любовью", 23}}},
+    // A fleeting vowel: «любви», «агнца» are forms of the same words.
+    {"любовь", {{"любовь", 72}, {"любовью", 23}, {"любви", 80}}},
+    {"любви", {{"любовь", 72}, {"любовью", 23}, {"любви", 80}}},
     {"бог",
      {{"бог", 1915},
       {"бога", 1137},
@@ -84,7 +86,15 @@ const Counted kCounted[] = {
       {"богам", 93},
       {"богами", 21},
       {"богах", 2}}},
-    {"агнец", {{"агнец", 26}}},
+    {"агнец",
+     {{"агнец", 26},
+      {"агнца", 54},
+      {"агнцу", 4},
+      {"агнцев", 76},
+      {"агнцем", 7},
+      {"агнцами", 1},
+      {"агнцы", 3},
+      {"агнцам", 1}}},
 };
 
 TEST(StemmedSearch, FindsEveryFormCountedInTheText) {
@@ -109,7 +119,7 @@ TEST(StemmedSearch, MatchCaseKeepsTheCapitalOfTheTypedWord) {
 // line; the mark covers the whole word form.
 TEST(StemmedSearch, LinesAndPlacesAreThoseOfThePlainSearch) {
   for (auto [typed, stem] :
-       {std::pair{"свет", "свет"}, std::pair{"вода", "вод"}, std::pair{"любовь", "любов"}}) {
+       {std::pair{"свет", "свет"}, std::pair{"вода", "вод"}, std::pair{"любовь", "люб"}}) {
     SCOPED_TRACE(typed);
     const FoundRefs m = AllForms(typed);
     BibleSearch plain;
@@ -126,7 +136,7 @@ TEST(StemmedSearch, LinesAndPlacesAreThoseOfThePlainSearch) {
       EXPECT_FALSE(IsWordLetter(RealText().At(end)));
     }
   }
-  EXPECT_EQ(AllForms("свет").Caption(), "262 совпадений (все формы)");
+  EXPECT_EQ(AllForms("свет").Caption(), "262 совпадения (все формы)");
 }
 
 TEST(StemmedSearch, RangeOfBooksIsThatOfThePlainSearch) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,23 @@ TEST(WordSuggest, OneEditBeforeTwoThenMostFrequent) {
   // Вифлеем is one edit away; Вифлеема (more frequent) and Вифлееме two.
   EXPECT_EQ(SuggestWords(RealIndex(), "Вифлием"),
             (std::vector<std::string>{"Вифлеем", "Вифлеема", "Вифлееме"}));
+}
+
+// A search that matched case finds nothing for a word the text writes in the
+// other case: that word comes first, then the close ones.
+TEST(WordSuggest, TheWordInItsOtherCaseFirst) {
+  using V = std::vector<std::string>;
+  const auto lower = SuggestWords(RealIndex(), "господь", 3, true);
+  ASSERT_GE(lower.size(), 2u);
+  EXPECT_EQ(lower.front(), "Господь");
+  EXPECT_EQ(std::count(lower.begin(), lower.end(), "Господь"), 1);
+  // «Бог» stands in the text both ways: typed in capitals, the lower case first.
+  EXPECT_EQ(SuggestWords(RealIndex(), "БОГ", 3, true).front(), "бог");
+  EXPECT_EQ(SuggestWords(RealIndex(), "БОГ", 3, true)[1], "Бог");
+  // Without matching case there is no other case to offer.
+  EXPECT_NE(SuggestWords(RealIndex(), "господь").front(), "Господь");
+  // A word the text does not hold offers close words only.
+  EXPECT_EQ(SuggestWords(RealIndex(), "Вифлием", 3, true), (V{"Вифлеем", "Вифлеема", "Вифлееме"}));
 }
 
 TEST(WordSuggest, NothingForPhrasesOrFarWords) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/search/BibleSearch.h"
+#include "core/search/CountNoun.h"
 #include "core/search/YoSearch.h"
 #include "fixtures/RealText.h"
 
@@ -53,7 +54,8 @@ TEST(YoSearch, EAndYoFindEachOther) {
       for (int32_t i = 0; i < r.Count(); ++i) got.lines.push_back(r.Line(i));
       EXPECT_EQ(got, both) << typed;
       EXPECT_EQ(r.FoundLength, 3);
-      EXPECT_EQ(r.Caption(), std::to_string(both.places.size()) + " совпадений");
+      EXPECT_EQ(r.Caption(), CountWithNoun(static_cast<int64_t>(both.places.size()), "совпадение",
+                                           "совпадения", "совпадений"));
     }
   }
 }

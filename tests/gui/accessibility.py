@@ -302,7 +302,7 @@ def main():
     field.queryEditableText().setTextContents("свет")
     poll(lambda: field.queryText().getText(0, -1) == "свет", "the search field's text")
     press(find(finder, named(pyatspi.ROLE_PUSH_BUTTON, "Найти")))
-    found = top_window(app, lambda name: name.endswith("совпадений"), "the found-words list window")
+    found = top_window(app, lambda name: re.search("совпадени[еяй]$", name), "the found-words list window")
     check_window(found, "frame", "found-words list window")
     places = poll(lambda: find(found, named(pyatspi.ROLE_LIST, "Найденные места")), "the list 'Найденные места'")
     count = poll(lambda: places.childCount, "the found places")

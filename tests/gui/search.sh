@@ -69,9 +69,16 @@ xdotool type --delay 50 'Моисей'
 sleep 0.2
 import -window root "$artifacts/gui-search-dialog.png"
 xdotool key Return
-list=$(timeout 10 xdotool search --sync --onlyvisible --name 'совпадений$' | head -1) || fail "no list window"
+list=$(timeout 10 xdotool search --sync --onlyvisible --name 'совпадени(е|я|й)$' | head -1) || fail "no list window"
 caption=$(xdotool getwindowname "$list")
-[ "$caption" = "$expected совпадений" ] || fail "list caption '$caption', expected '$expected совпадений'"
+# The noun agrees with the number: 1 совпадение, 3 совпадения, 15 совпадений.
+noun=совпадений
+case $((expected % 100)) in
+  11 | 12 | 13 | 14) ;;
+  *1) noun=совпадение ;;
+  *2 | *3 | *4) noun=совпадения ;;
+esac
+[ "$caption" = "$expected $noun" ] || fail "list caption '$caption', expected '$expected $noun'"
 echo "list caption: $caption"
 
 # Placed with its frame: the frame's left edge at the main window's, its

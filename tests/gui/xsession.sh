@@ -92,5 +92,5 @@ find_and_list() {
   xdotool windowactivate --sync "$FIND"
   xdotool type --delay 50 "$1"
   xdotool key Return
-  LIST=$(timeout 10 xdotool search --sync --onlyvisible --name 'совпадений$' | head -1) || fail "no list window for $1"
+  LIST=$(timeout 10 xdotool search --sync --onlyvisible --name 'совпадени(е|я|й)$' | head -1) || fail "no list window for $1"
 }

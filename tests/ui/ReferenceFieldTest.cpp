@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kJohn = 54;
 constexpr int kFirstCorinthians = 64;
+constexpr int kMark = 52;
 
 // End of a verse line, before its CR.
 int32_t VerseLineEnd(int book, int chapter, int verse) {
@@ -136,6 +137,21 @@ class ReferenceFieldTest : public QObject {
     QVERIFY(!field.Completer->popup()->isVisible());
     QTest::keyClick(field.Field, Qt::Key_Return);
     QCOMPARE(form_->ui.r->SelStart(), VerseLine(kFirstCorinthians, 13, 1));
+
+    // «Ма» and «Мар» offer Марк; chosen and followed by a place, it jumps.
+    for (const QString& typed : {QStringLiteral("Ма"), QStringLiteral("Мар")}) {
+      field.Open();
+      field.Field->clear();
+      Type(field.Field, typed);
+      const QStringList names = qobject_cast<QStringListModel*>(field.Completer->model())->stringList();
+      QVERIFY2(names.contains(QStringLiteral("Марк")), qPrintable(names.join(u',')));
+      QVERIFY(field.Completer->popup()->isVisible());
+    }
+    field.Completer->popup()->hide();
+    field.Field->setText(QStringLiteral("Марк"));
+    Type(field.Field, QStringLiteral(" 3:5"));
+    QTest::keyClick(field.Field, Qt::Key_Return);
+    QCOMPARE(form_->ui.r->SelStart(), VerseLine(kMark, 3, 5));
   }
 
  private:

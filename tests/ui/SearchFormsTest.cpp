@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -303,10 +305,49 @@ class SearchFormsTest : public QObject {
   }
 
   void listWindowStandsAtTheMainWindowsLeftAndBottom() {
+    // A main window that leaves room on the screen for the rule.
+    const QRect before = main_->geometry();
+    main_->setGeometry(20, 20, 640, 480);
     Search("Бог", true, -1, -1);
     const QRect main = main_->frameGeometry();
     QCOMPARE(list_->frameGeometry().topLeft(),
              QPoint(main.left(), main.height() - list_->frameGeometry().height()));
+    main_->setGeometry(before);
+  }
+
+  // Where the rule would put part of it off the screen (a main window past
+  // the screen's left edge, or taller than the screen) it stays on it, and it
+  // is as wide as its caption, whatever the count.
+  void listWindowStaysOnTheScreenAndShowsItsCaption() {
+    const QRect before = main_->geometry();
+    const QRect free = main_->screen()->availableGeometry();
+    main_->setGeometry(free.left() - 5, free.top(), free.width() + 10, free.height() + 200);
+    for (const char* word : {"Бог", "абырвалг"}) {
+      list_->hide();
+      Search(word, false, -1, -1);
+      QVERIFY(list_->isVisible());
+      const QRect frame = list_->frameGeometry();
+      QVERIFY2(free.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+      QCOMPARE(frame.left(), free.left());
+      QCOMPARE(frame.bottom(), free.bottom());
+      QFont title = QApplication::font();
+      title.setBold(true);
+      QVERIFY(list_->width() > QFontMetrics(title).horizontalAdvance(list_->windowTitle()));
+      QCOMPARE(list_->minimumSize(), list_->maximumSize());
+    }
+    // A wider caption after the window is shown widens it too.
+    state_->searchOptions.allForms = true;
+    Search("свет", false, -1, -1);
+    state_->searchOptions.allForms = false;
+    QFont title = QApplication::font();
+    title.setBold(true);
+    QVERIFY(list_->width() > QFontMetrics(title).horizontalAdvance(list_->windowTitle()));
+    QVERIFY(free.contains(list_->frameGeometry()));
+    main_->setGeometry(before);
   }
 
   void openingAPlaceMarksItAndTakesTheOldMarkOff() {

@@ -3,6 +3,7 @@
 // per book opened from the list, driven through their widgets.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -14,12 +15,14 @@
 
 #include "core/ReaderState.h"
 #include "core/search/BibleSearch.h"
+#include "core/search/CountNoun.h"
 #include "core/text/Cp1251.h"
 #include "core/words/WordLetters.h"
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/RichPane.h"
+#include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 #include "ui/search/BookChart.h"
 #include "ui/search/TChartForm.h"
@@ -105,7 +108,8 @@ class WordSearchTest : public QObject {
     Search(QStringLiteral("свет"));
     const int32_t count = state_->found.Count();
     QVERIFY(count > PlainCountOfWholeWord());
-    QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений (все формы)").arg(count));
+    QCOMPARE(list_->windowTitle(), Q(CountWithNoun(count, "совпадение", "совпадения", "совпадений")) +
+                                       QStringLiteral(" (все формы)"));
     // A longer form («света», «светом») is marked from its first letter to its last.
     int row = 0;
     while (row < count && state_->found.Length(row) == 4) ++row;
@@ -123,7 +127,8 @@ class WordSearchTest : public QObject {
     find_->ui.AllForms->setChecked(false);
     Search(QStringLiteral("свет"));
     QCOMPARE(state_->found.Count(), PlainCount("свет"));
-    QCOMPARE(list_->windowTitle(), QStringLiteral("%1 совпадений").arg(PlainCount("свет")));
+    QCOMPARE(list_->windowTitle(),
+             Q(CountWithNoun(PlainCount("свет"), "совпадение", "совпадения", "совпадений")));
   }
 
   void eAndYoFindEachOther() {
@@ -145,6 +150,42 @@ class WordSearchTest : public QObject {
     QCOMPARE(find_->ui.E->Text(), QStringLiteral("Вифлеем"));
     QCOMPARE(state_->found.Count(), PlainCount("Вифлеем"));
     QVERIFY(list_->ui.Suggestions->isHidden());
+  }
+
+  void nothingFoundSaysSo() {
+    Search(QStringLiteral("абырвалг"));
+    QCOMPARE(state_->found.Count(), 0);
+    QVERIFY(list_->ui.Suggestions->isVisible());
+    QCOMPARE(list_->ui.Suggestions->text(), QStringLiteral("Ничего не найдено"));
+    // With words to offer, it says so above them.
+    Search(QStringLiteral("Вифлием"));
+    QVERIFY(list_->ui.Suggestions->text().startsWith(
+        QStringLiteral("Ничего не найдено<br>Возможно, вы искали:")));
+  }
+
+  void caseMatchedOffersTheWordInItsOtherCaseFirst() {
+    find_->ShowDialog();
+    find_->ui.CB1->setChecked(true);
+    Search(QStringLiteral("господь"));
+    find_->ui.CB1->setChecked(false);
+    QCOMPARE(state_->found.Count(), 0);
+    const QString text = list_->ui.Suggestions->text();
+    const qsizetype first = text.indexOf(QStringLiteral("<a "));
+    QVERIFY(first > 0);
+    QVERIFY2(text.mid(first).startsWith(QStringLiteral("<a href=\"Господь\">")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Господа")));
+  }
+
+  void aChosenWordTakesTheOldMarkOff() {
+    Search(QStringLiteral("свет"));
+    list_->OpenLine(2);
+    const int32_t p = state_->found.Place(2);
+    QVERIFY(Marked(*main_->ui.r, p));
+    Search(QStringLiteral("Вифлием"));
+    emit list_->ui.Suggestions->linkActivated(QStringLiteral("Вифлеем"));
+    QVERIFY(state_->found.Count() > 0);
+    QVERIFY(!Marked(*main_->ui.r, p));
+    QCOMPARE(list_->HighlightLength, 0);
   }
 
   void theChartCountsTheListAndOpensABooksFirstMatch() {

@@ -14,10 +14,11 @@ struct BookCompletion {
 
 // Book names that complete what has been typed in the reference field so far
 // (UTF-8), case, ё/е and full stops aside: "ио" offers "Иов", "Иоил", "Иона",
-// "Иоиль"; "1к" offers "1 Кор.", "1-е Коринфянам", "Первое послание...";
-// nothing once a chapter number follows the name. Abbreviations come first,
-// then go-to names, then titles, each in book order; the non-canonical mark is
-// left off; at most limit entries.
+// "Иоиль", "Иоанн"; "ма" offers "Мал.", "Малахия", "Матфей", "Марк"; "1к"
+// offers "1 Кор.", "1-е Коринфянам", "Первое послание..."; nothing once a
+// chapter number follows the name. Abbreviations come first, then go-to
+// names, then titles, then the Russian names readers say, each in book order;
+// the non-canonical mark is left off; at most limit entries.
 std::vector<BookCompletion> CompleteBookName(std::string_view typed, std::size_t limit = 12);
 
 }  // namespace ormenta

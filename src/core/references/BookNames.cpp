@@ -114,11 +114,13 @@ constexpr std::array<Inflection, kBookCount> kInflections = {{
 struct Alias {
   int book;
   std::string_view name;
+  bool offered = false;  // a Russian name as readers say it, offered for completion
 };
 
 // Names people type that the catalogue does not hold: common Russian short
 // forms, and the names of English references (the numbering of chapters and
-// psalms stays that of this text).
+// psalms stays that of this text). The catalogue names the Gospels «От
+// Марка»; a reader types «Мар…» for Марк, so such names are offered too.
 constexpr Alias kAliases[] = {
     {1, "Gen"},
     {1, "Genesis"},
@@ -133,10 +135,10 @@ constexpr Alias kAliases[] = {
     {5, "Deuteronomy"},
     {6, "Josh"},
     {6, "Joshua"},
-    {6, "Навин"},
+    {6, "Навин", true},
     {7, "Judg"},
     {7, "Judges"},
-    {7, "Судей"},
+    {7, "Судей", true},
     {8, "Ruth"},
     {9, "1 Sam"},
     {9, "1 Samuel"},
@@ -153,7 +155,7 @@ constexpr Alias kAliases[] = {
     {15, "Ezra"},
     {16, "Neh"},
     {16, "Nehemiah"},
-    {16, "Неемия"},
+    {16, "Неемия", true},
     {18, "Tob"},
     {18, "Tobit"},
     {19, "Jdt"},
@@ -171,7 +173,7 @@ constexpr Alias kAliases[] = {
     {23, "Proverbs"},
     {24, "Eccl"},
     {24, "Ecclesiastes"},
-    {24, "Екклезиаст"},
+    {24, "Екклезиаст", true},
     {25, "Song"},
     {25, "Song of Songs"},
     {26, "Wis"},
@@ -221,43 +223,43 @@ constexpr Alias kAliases[] = {
     {51, "Mt"},
     {51, "Matthew"},
     {51, "Мт"},
-    {51, "Матфей"},
+    {51, "Матфей", true},
     {51, "Матфея"},
     {52, "Mark"},
     {52, "Mk"},
     {52, "Мр"},
-    {52, "Марк"},
+    {52, "Марк", true},
     {52, "Марка"},
     {53, "Luke"},
     {53, "Lk"},
-    {53, "Лука"},
+    {53, "Лука", true},
     {53, "Луки"},
     {54, "John"},
     {54, "Jn"},
-    {54, "Иоанн"},
+    {54, "Иоанн", true},
     {54, "Иоанна"},
     {55, "Acts"},
-    {55, "Деяния апостолов"},
+    {55, "Деяния апостолов", true},
     {56, "Jas"},
     {56, "James"},
-    {56, "Иаков"},
+    {56, "Иаков", true},
     {57, "1 Pet"},
     {57, "1 Peter"},
-    {57, "1 Петр"},
+    {57, "1 Петр", true},
     {58, "2 Pet"},
     {58, "2 Peter"},
-    {58, "2 Петр"},
+    {58, "2 Петр", true},
     {59, "1 John"},
     {59, "1 Jn"},
-    {59, "1 Иоанн"},
+    {59, "1 Иоанн", true},
     {60, "2 John"},
     {60, "2 Jn"},
-    {60, "2 Иоанн"},
+    {60, "2 Иоанн", true},
     {61, "3 John"},
     {61, "3 Jn"},
-    {61, "3 Иоанн"},
+    {61, "3 Иоанн", true},
     {62, "Jude"},
-    {62, "Иуда"},
+    {62, "Иуда", true},
     {63, "Rom"},
     {63, "Romans"},
     {64, "1 Cor"},
@@ -276,11 +278,11 @@ constexpr Alias kAliases[] = {
     {70, "1 Thess"},
     {70, "1 Thessalonians"},
     {70, "1 Сол"},
-    {70, "1 Солунянам"},
+    {70, "1 Солунянам", true},
     {71, "2 Thess"},
     {71, "2 Thessalonians"},
     {71, "2 Сол"},
-    {71, "2 Солунянам"},
+    {71, "2 Солунянам", true},
     {72, "1 Tim"},
     {72, "1 Timothy"},
     {73, "2 Tim"},
@@ -293,7 +295,7 @@ constexpr Alias kAliases[] = {
     {77, "Rev"},
     {77, "Revelation"},
     {77, "Апок"},
-    {77, "Апокалипсис"},
+    {77, "Апокалипсис", true},
 };
 
 // The catalogue text without the mark of the non-canonical books.
@@ -310,7 +312,7 @@ std::vector<BookName> MakeNames() {
   for (int k = 1; k <= kBookCount; ++k) add(k, BookAbbrevs[k - 1], true);
   for (int k = 1; k <= kBookCount; ++k) add(k, WithoutMark(BookShortNames[k - 1]), true);
   for (int k = 1; k <= kBookCount; ++k) add(k, WithoutMark(BookTitles[k - 1]), true);
-  for (const Alias& a : kAliases) add(a.book, a.name, false);
+  for (const Alias& a : kAliases) add(a.book, a.name, a.offered);
   return names;
 }
 

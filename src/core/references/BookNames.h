@@ -19,7 +19,8 @@ struct BookName {
 
 // Every name of every book: the catalogue's abbreviations, go-to names and
 // titles (offered for completion, in that order), then the usual short forms
-// and the Latin names of references in other languages (accepted only).
+// (the Russian names offered after the catalogue's) and the Latin names of
+// references in other languages (accepted only).
 const std::vector<BookName>& BookNames();
 
 // The book whose name key is exactly key, or else the one book all of whose

@@ -1,5 +1,6 @@
 #include "core/search/FoundRefs.h"
 
+#include "core/search/CountNoun.h"
 #include "core/text/BookCatalogue.h"
 #include "core/text/Cp1251.h"
 
@@ -14,7 +15,8 @@ std::string FoundRefs::Line(int32_t i) const {
 }
 
 std::string FoundRefs::Caption() const {
-  return std::to_string(Count()) + (allForms_ ? " совпадений (все формы)" : " совпадений");
+  const std::string count = CountWithNoun(Count(), "совпадение", "совпадения", "совпадений");
+  return allForms_ ? count + " (все формы)" : count;
 }
 
 void FoundRefs::Clear() {

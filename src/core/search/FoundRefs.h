@@ -39,7 +39,8 @@ class FoundRefs {
   const FoundRef& Ref(int32_t i) const { return refs_[static_cast<std::size_t>(i)]; }
   // Line i of the found-words list, UTF-8: abbreviation, blank, chapter, ':', verse.
   std::string Line(int32_t i) const;
-  // The list window's caption: the count and " совпадений" (and " (все формы)").
+  // The list window's caption: the count and the noun that agrees with it
+  // ("1 совпадение", "3 совпадения", "15 совпадений"), and " (все формы)".
   std::string Caption() const;
   // True when the scan stopped early (the list was full, or memory ran out);
   // the window then shows kSearchIncompleteMessage. The lines found stay usable.

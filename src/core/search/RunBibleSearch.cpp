@@ -21,8 +21,8 @@ void RunBibleSearch(ReaderState& state, const FindRequest& request) {
   }
 }
 
-std::vector<std::string> SuggestionsFor(ReaderState& state, std::string_view typedUtf8) {
-  return SuggestWords(state.wordIndex.Get(state.text), typedUtf8);
+std::vector<std::string> SuggestionsFor(ReaderState& state, std::string_view typedUtf8, bool matchCase) {
+  return SuggestWords(state.wordIndex.Get(state.text), typedUtf8, 3, matchCase);
 }
 
 }  // namespace ormenta

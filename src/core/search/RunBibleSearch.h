@@ -15,9 +15,11 @@ struct ReaderState;
 // throws (out of memory).
 void RunBibleSearch(ReaderState& state, const FindRequest& request);
 
-// "Did you mean" for a search that found nothing: up to three words of the
-// text close to the typed one, most frequent first (UTF-8); none for a text
-// that is not one word.
-std::vector<std::string> SuggestionsFor(ReaderState& state, std::string_view typedUtf8);
+// "Did you mean" for a search that found nothing: after a search that matched
+// case the word in its other case, then up to three words of the text close
+// to the typed one, most frequent first (UTF-8); none for a text that is not
+// one word.
+std::vector<std::string> SuggestionsFor(ReaderState& state, std::string_view typedUtf8,
+                                        bool matchCase = false);
 
 }  // namespace ormenta

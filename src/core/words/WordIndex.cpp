@@ -1,9 +1,12 @@
 #include "core/words/WordIndex.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 #include "core/text/Cp1251.h"
 #include "core/text/TextGrammar.h"
+#include "core/words/FleetingVowels.h"
 #include "core/words/RussianStemmer.h"
 #include "core/words/WordLetters.h"
 
@@ -33,10 +36,7 @@ std::string WordIndex::Display(int32_t form) const {
   const Form& f = forms_[form];
   std::string text = f.text;
   if (f.capitals * 2 > f.count && !text.empty()) {
-    // Upper case of the first letter: the inverse of LowerLetter.
-    const auto c = static_cast<unsigned char>(text[0]);
-    if ((c >= 'a' && c <= 'z') || c >= 0xE0) text[0] = static_cast<char>(c - 32);
-    if (c == 0xB8) text[0] = static_cast<char>(0xA8);
+    text[0] = UpperLetter(text[0]);
   }
   return Cp1251ToUtf8(text);
 }
@@ -107,7 +107,37 @@ WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookSta
       stemCounts.push_back(0);
     }
     form.stem = it->second;
-    ++stemCounts[it->second];
+  }
+
+  // Stems of one word that a fleeting vowel tells apart become one: each
+  // stem's forms go to the group of the stem it joins.
+  std::vector<std::string> cp1251Stems;
+  cp1251Stems.reserve(index.stems_.size());
+  for (const std::string& stem : index.stems_) cp1251Stems.push_back(Utf8ToCp1251(stem));
+  std::vector<StemmedForm> stemmed;
+  stemmed.reserve(index.forms_.size());
+  for (const WordIndex::Form& form : index.forms_) {
+    StemmedForm f{form.text, form.stem, form.count, form.capitals};
+    for (char& c : f.text) {
+      if (c == '\xB8') c = '\xE5';  // ё as е, as the stemmer reads it
+    }
+    stemmed.push_back(std::move(f));
+  }
+  index.merges_ = FindFleetingVowelPairs(cp1251Stems, stemmed);
+  std::vector<int32_t> group(index.stems_.size());
+  for (std::size_t s = 0; s < group.size(); ++s) group[s] = static_cast<int32_t>(s);
+  auto root = [&group](int32_t s) {
+    while (group[s] != s) s = group[s] = group[group[s]];
+    return s;
+  };
+  for (const FleetingVowelPair& pair : index.merges_) {
+    const int32_t a = root(pair.full), b = root(pair.reduced);
+    if (a != b) group[std::max(a, b)] = std::min(a, b);
+  }
+  for (auto& [stem, id] : index.stemIds_) id = root(id);
+  for (WordIndex::Form& form : index.forms_) {
+    form.stem = root(form.stem);
+    ++stemCounts[form.stem];
   }
   index.stemStarts_.assign(index.stems_.size() + 1, 0);
   for (std::size_t s = 0; s < index.stems_.size(); ++s)

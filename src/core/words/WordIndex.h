@@ -8,12 +8,14 @@
 
 #include "core/text/BibleText.h"
 #include "core/text/BookCatalogue.h"
+#include "core/words/FleetingVowels.h"
 #include "core/words/FoundRefTable.h"
 
 namespace ormenta {
 
 // Every word of the scripture text: where each occurs, how often, and which
-// word forms share a Russian stem. Built once by BuildWordIndex (long enough to
+// word forms share a Russian stem (stems that differ only by a fleeting
+// vowel counted as one). Built once by BuildWordIndex (long enough to
 // belong on a worker thread), then only read, from any thread. It keeps no
 // reference to the text it was built from.
 class WordIndex {
@@ -42,6 +44,9 @@ class WordIndex {
   // The form whose lower-case text is cp1251Lower, or -1.
   int32_t FormId(std::string_view cp1251Lower) const;
   const std::string& Stem(int32_t stem) const { return stems_[stem]; }
+  // The stems joined because a fleeting vowel told them apart (ids for Stem);
+  // a form's stem is the one its group is known by.
+  std::span<const FleetingVowelPair> FleetingVowelMerges() const { return merges_; }
   // The form as the text mostly writes it (a name keeps its capital), UTF-8.
   std::string Display(int32_t form) const;
 
@@ -61,6 +66,7 @@ class WordIndex {
   std::unordered_map<std::string, int32_t> stemIds_;
   std::vector<int32_t> stemStarts_;  // stems_.size() + 1 offsets into stemForms_
   std::vector<int32_t> stemForms_;
+  std::vector<FleetingVowelPair> merges_;
   FoundRefTable refs_;
   int32_t textLength_ = 0;
 };

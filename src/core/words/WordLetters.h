@@ -22,4 +22,12 @@ inline constexpr char LowerLetter(char ch) {
   return ch;
 }
 
+// Upper case, the inverse of LowerLetter.
+inline constexpr char UpperLetter(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  if ((c >= 'a' && c <= 'z') || c >= 0xE0) return static_cast<char>(c - 32);
+  if (c == 0xB8) return static_cast<char>(0xA8);
+  return ch;
+}
+
 }  // namespace ormenta

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/search/SearchText.h"
+#include "core/text/Cp1251.h"
 #include "core/text/PlaceStrings.h"
 #include "core/words/WordLetters.h"
 
@@ -34,7 +35,8 @@ int BoundedEditDistance(std::string_view a, std::string_view b, int max) {
   return std::min(back1[m], max + 1);
 }
 
-std::vector<std::string> SuggestWords(const WordIndex& index, std::string_view typed, std::size_t limit) {
+std::vector<std::string> SuggestWords(const WordIndex& index, std::string_view typed, std::size_t limit,
+                                      bool matchCase) {
   std::vector<std::string> out;
   const auto bytes = SearchTextBytes(Trimmed(typed));
   if (!bytes || bytes->empty()) return out;
@@ -42,6 +44,21 @@ std::vector<std::string> SuggestWords(const WordIndex& index, std::string_view t
   for (char c : *bytes) {
     if (!IsWordLetter(c)) return out;
     word.push_back(LowerLetter(c));
+  }
+
+  // The word itself, as the text writes it: first letter capital or not, the
+  // case unlike the typed one first.
+  if (const int32_t self = index.FormId(word); matchCase && self >= 0) {
+    const WordIndex::Form& form = index.Forms()[static_cast<std::size_t>(self)];
+    std::string capitalized = word;
+    capitalized[0] = UpperLetter(capitalized[0]);
+    std::vector<std::string> written;
+    if (form.capitals > 0) written.push_back(capitalized);
+    if (form.count > form.capitals) written.push_back(word);
+    if (IsCapitalLetter((*bytes)[0])) std::reverse(written.begin(), written.end());
+    for (const std::string& w : written) {
+      if (w != *bytes) out.push_back(Cp1251ToUtf8(w));
+    }
   }
 
   constexpr int kMaxEdits = 2;
@@ -60,7 +77,10 @@ std::vector<std::string> SuggestWords(const WordIndex& index, std::string_view t
                       if (std::get<1>(x) != std::get<1>(y)) return std::get<1>(x) < std::get<1>(y);
                       return forms[std::get<2>(x)].text < forms[std::get<2>(y)].text;
                     });
-  for (std::size_t i = 0; i < keep; ++i) out.push_back(index.Display(std::get<2>(found[i])));
+  for (std::size_t i = 0; i < keep; ++i) {
+    std::string shown = index.Display(std::get<2>(found[i]));
+    if (std::find(out.begin(), out.end(), shown) == out.end()) out.push_back(std::move(shown));
+  }
   return out;
 }
 

@@ -4,22 +4,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/search/CountNoun.h"
+#include "platform/Utf8.h"
 #include "ui/search/BookChart.h"
 
 namespace ormenta {
-namespace {
-
-// The Russian word for a count: one, few or many.
-QString CountWord(int n, const char* one, const char* few, const char* many) {
-  const int tens = n % 100;
-  const int units = n % 10;
-  if (tens >= 11 && tens <= 14) return QString::fromUtf8(many);
-  if (units == 1) return QString::fromUtf8(one);
-  if (units >= 2 && units <= 4) return QString::fromUtf8(few);
-  return QString::fromUtf8(many);
-}
-
-}  // namespace
 
 TChartForm::TChartForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("ChartForm"));
@@ -42,9 +31,8 @@ void TChartForm::ShowDistribution(const BookDistribution& d, const QString& sear
 QString TChartForm::ChartTitle(const QString& searchText, int total, int books) {
   const QString quoted = QStringLiteral("«") + searchText + QStringLiteral("»: ");
   if (total <= 0) return quoted + QStringLiteral("совпадений нет");
-  return quoted + QString::number(total) + QLatin1Char(' ') +
-         CountWord(total, "совпадение", "совпадения", "совпадений") + QStringLiteral(" в ") +
-         QString::number(books) + QLatin1Char(' ') + CountWord(books, "книге", "книгах", "книгах");
+  return quoted + Q(CountWithNoun(total, "совпадение", "совпадения", "совпадений")) + QStringLiteral(" в ") +
+         Q(CountWithNoun(books, "книге", "книгах", "книгах"));
 }
 
 void TChartForm::keyPressEvent(QKeyEvent* event) {

@@ -291,7 +291,7 @@ void TFindForm::Find() {
   std::vector<std::string> suggestions;
   if (!failed && state_.found.Count() == 0) {
     try {
-      suggestions = SuggestionsFor(state_, text);
+      suggestions = SuggestionsFor(state_, text, request.matchCase);
     } catch (const std::exception&) {
       // Without the word index there is simply nothing to offer.
     }

@@ -1,5 +1,7 @@
 #include "ui/search/TListForm.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -7,10 +9,13 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/ReaderState.h"
 #include "core/search/BookDistribution.h"
@@ -27,6 +32,8 @@ namespace ormenta {
 namespace {
 
 constexpr int kLineHeight = 13;
+constexpr int kClientWidth = 154;  // the layout's; wider when the caption needs it
+constexpr int kClientHeight = 348;
 const QColor kMarkColour(255, 0, 0);
 
 // Every line kLineHeight pixels high.
@@ -61,7 +68,7 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
 void TListFormUi::SetupUi(QWidget& form) {
   form.setWindowTitle(QStringLiteral("Список найденных слов"));
   form.setFont(SansPixels(11, false));
-  form.setFixedSize(154, 348);  // a tool window's fixed border
+  form.setFixedSize(kClientWidth, kClientHeight);  // a tool window's fixed border
   form.move(192, 107);
 
   Panel1 = new QFrame(&form);
@@ -105,8 +112,12 @@ void TListFormUi::SetupUi(QWidget& form) {
 
 // Which handler each widget's events go to.
 void TListForm::Connect() {
-  connect(ui.Suggestions, &QLabel::linkActivated, this,
-          [this](const QString& word) { emit suggestionChosen(word); });
+  // A word offered is a new search the reader asked for instead of the last:
+  // the place marked before goes back to the look of the text.
+  connect(ui.Suggestions, &QLabel::linkActivated, this, [this](const QString& word) {
+    Unmark();
+    emit suggestionChosen(word);
+  });
   connect(ui.Distribution, &QAction::triggered, this, &TListForm::DistributionClick);
   connect(ui.LB, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     ListMenuPopup();
@@ -158,10 +169,44 @@ void TListForm::hideEvent(QHideEvent* event) {
   placeWhenFramed_ = false;
 }
 
+void TListForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) {
+    FitCaption();
+    if (isVisible()) KeepOnScreen(pos());
+  }
+}
+
+// The window manager's title font is not ours to know: the desktop's font in
+// bold and a quarter wider, and room for the icon and up to five buttons
+// beside the text (a tool window under icewm has them all).
+void TListForm::FitCaption() {
+  QFont title = QApplication::font();
+  title.setBold(true);
+  const int buttons = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 24;
+  const int needed = QFontMetrics(title).horizontalAdvance(windowTitle()) * 5 / 4 + buttons;
+  const int width = std::max(kClientWidth, needed);
+  if (width != this->width()) setFixedSize(width, kClientHeight);
+}
+
+void TListForm::KeepOnScreen(QPoint at) {
+  const QScreen* screen = mainForm_.screen() != nullptr ? mainForm_.screen() : this->screen();
+  if (screen != nullptr) {
+    const QRect free = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
+    at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+  }
+  if (at != pos()) move(at);
+}
+
 void TListForm::FormShow() {
-  // Both in screen coordinates; the top is not offset by the main window's own top.
+  FitCaption();
+  // Both in screen coordinates; the top is not offset by the main window's own
+  // top. A main window that reaches past the screen's edge (maximised, its
+  // frame beyond the edge) would put part of this one off it: kept on it.
   const QRect main = mainForm_.frameGeometry();
-  move(main.left(), main.height() - frameGeometry().height());
+  KeepOnScreen(QPoint(main.left(), main.height() - frameGeometry().height()));
   // Before the window manager has framed the window (its first showing) its
   // height is the client area's alone: placed again once the frame is known.
   placeWhenFramed_ = frameGeometry().size() == size() && windowHandle() != nullptr;
@@ -182,18 +227,25 @@ void TListForm::ShowSearch(const std::function<void()>& search, const QString& s
 }
 
 void TListForm::ShowSuggestions(const std::vector<std::string>& words) {
-  if (words.empty()) {
+  if (!state_.found.HasSearch() || state_.found.Count() > 0) {
     ui.Suggestions->hide();
     ui.Suggestions->clear();
     return;
   }
-  QString html = QStringLiteral("Возможно, вы искали:");
+  QString html = QStringLiteral("Ничего не найдено");
+  if (!words.empty()) html += QStringLiteral("<br>Возможно, вы искали:");
   for (const std::string& word : words) {
     const QString w = Q(word).toHtmlEscaped();
     html += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(w);
   }
   ui.Suggestions->setText(html);
   ui.Suggestions->show();
+}
+
+void TListForm::Unmark() {
+  if (HighlightLength != 0) r_.UnmarkRange(HighlightPlace, HighlightPlace + HighlightLength);
+  HighlightPlace = 0;
+  HighlightLength = 0;
 }
 
 void TListForm::ListMenuPopup() {

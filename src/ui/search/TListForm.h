@@ -32,7 +32,8 @@ class TListForm : public QWidget {
   // Shows the window at once, then runs the search, which replaces the
   // results the list shows.
   void ShowSearch(const std::function<void()>& search, const QString& searchText = QString());
-  // Words to offer for a search that found nothing (UTF-8); none hides the offer.
+  // After a search: for one that found nothing, "Ничего не найдено" and the
+  // words to offer instead (UTF-8), if any; for another, nothing.
   void ShowSuggestions(const std::vector<std::string>& words);
 
   // Opens line row of the list as a click on it does.
@@ -60,6 +61,7 @@ class TListForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -68,6 +70,12 @@ class TListForm : public QWidget {
   void FormCreate();
   void FormShow();
   void UpdateChart();
+  // As wide as the caption needs, never narrower than the layout.
+  void FitCaption();
+  // Moves the window's frame to at, or as near as keeps it on the screen.
+  void KeepOnScreen(QPoint at);
+  // Takes the red mark off the place opened last.
+  void Unmark();
 
   ReaderState& state_;
   Navigator& navigator_;
