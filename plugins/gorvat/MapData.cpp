@@ -398,8 +398,11 @@ MapLayers BuildLayers(const MapSpec& spec) {
 
   // Places, most named first; a point is labelled once, by its most named
   // place; a land's record stands on a town's point and is drawn as a land.
+  // A place of a land's name is that land, named already.
+  QStringList lands;
+  for (const MapLabel& region : layers.regions) lands.push_back(region.name);
   for (const RawPlace& place : names.places) {
-    if (place.region || !OnMap(place, spec)) continue;
+    if (place.region || !OnMap(place, spec) || lands.contains(place.russian)) continue;
     bool& labelled = taken[{place.lonLat.x(), place.lonLat.y()}];
     if (labelled) continue;
     labelled = true;

@@ -46,6 +46,30 @@ QSizeF TextSize(const QFont& font, const QString& text) {
   return {metrics.horizontalAdvance(text) + 2, metrics.height()};
 }
 
+// A round length of about a tenth of the view's width, in kilometres, and
+// where its bar stands: the lower left corner.
+struct ScaleBar {
+  double km = 0;
+  double pixels = 0;
+  QRectF box;  // the bar, its caption and their backing
+};
+
+ScaleBar ScaleBarOf(double scale, QSize size, const QFont& font) {
+  ScaleBar bar;
+  const double kmPerPixel = kKmPerUnit / scale;
+  const double want = std::clamp(size.width() / 8.0, 60.0, 160.0) * kmPerPixel;
+  if (!std::isfinite(want) || want <= 0) return bar;
+  const double power = std::pow(10.0, std::floor(std::log10(want)));
+  bar.km = power;
+  for (double step : {2.0, 5.0, 10.0}) {
+    if (step * power <= want) bar.km = step * power;
+  }
+  bar.pixels = bar.km / kmPerPixel;
+  const double h = QFontMetricsF(font).height();
+  bar.box = QRectF(8, size.height() - 24 - h, bar.pixels + 12, h + 16);
+  return bar;
+}
+
 }  // namespace
 
 MapView::MapView(MapLayers layers, QWidget* parent) : QWidget(parent), layers_(std::move(layers)) {
@@ -189,18 +213,20 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kLand);
   painter.drawPath(ringsOf(layers_.land));
+  // Rivers before lakes: the centre-lines that run through a lake are hidden.
+  QPen river(kRiver, 1.0);
+  river.setCosmetic(true);
+  painter.setPen(river);
+  painter.setBrush(Qt::NoBrush);
+  for (const MapRing& line : layers_.rivers.levels[level]) {
+    if (line.bounds.intersects(visible)) painter.drawPolyline(line.points);
+  }
   QPen coast(kCoast, 1.0);
   coast.setCosmetic(true);
   painter.setPen(coast);
   painter.setBrush(kSea);
   painter.drawPath(ringsOf(layers_.lakes));
   for (const MapRing& line : layers_.coast.levels[level]) {
-    if (line.bounds.intersects(visible)) painter.drawPolyline(line.points);
-  }
-  QPen river(kRiver, 1.0);
-  river.setCosmetic(true);
-  painter.setPen(river);
-  for (const MapRing& line : layers_.rivers.levels[level]) {
     if (line.bounds.intersects(visible)) painter.drawPolyline(line.points);
   }
   painter.resetTransform();
@@ -238,8 +264,13 @@ void MapView::paintEvent(QPaintEvent*) {
   });
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.priority > b.priority; });
+  // The scale bar's corner comes first: no name goes under it.
+  QFont barFont = placeFont_;
+  barFont.setPointSizeF(8.5);
+  const QRectF bar = ScaleBarOf(scale_, size(), barFont).box;
   std::vector<LabelRequest> requests;
-  requests.reserve(candidates.size());
+  requests.reserve(candidates.size() + 1);
+  requests.push_back({bar.center(), bar.size(), true, 0, 0});
   for (const Candidate& c : candidates) {
     const bool place = c.label->kind == LabelKind::Place;
     const double dot = !place ? 0.0 : mark_ && c.label->point == *mark_ ? kMarkRadius + 1 : 3.0;
@@ -248,7 +279,8 @@ void MapView::paintEvent(QPaintEvent*) {
                         : c.label->kind == LabelKind::Water ? 1
                                                             : 0});
   }
-  const std::vector<std::optional<QRectF>> placed = PlaceLabels(requests, QRectF(rect()), kLabelGap);
+  std::vector<std::optional<QRectF>> placed = PlaceLabels(requests, QRectF(rect()), kLabelGap);
+  placed.erase(placed.begin());
 
   // Dots first, the unnamed and unlabelled ones small, then the names.
   painter.setPen(Qt::NoPen);
@@ -284,6 +316,8 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.setPen(kPlaceText);
         break;
     }
+    // A marked water or land has no dot to ring: its name takes the mark's colour.
+    if (label.kind != LabelKind::Place && mark_ && label.point == *mark_) painter.setPen(kMark);
     painter.drawText(s.box, Qt::AlignCenter, label.text);
   }
   painter.setBrush(Qt::NoBrush);
@@ -291,41 +325,34 @@ void MapView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(kChosen, 2));
     painter.drawEllipse(toDevice.map(chosen_->point), 6, 6);
   }
-  if (mark_ && visible.contains(*mark_)) {
+  const bool markedName = std::any_of(shown_.begin(), shown_.end(), [this](const Shown& s) {
+    return s.label->kind != LabelKind::Place && mark_ && s.label->point == *mark_;
+  });
+  if (mark_ && !markedName && visible.contains(*mark_)) {
     painter.setPen(QPen(kMark, 2.5));
     painter.drawEllipse(toDevice.map(*mark_), kMarkRadius, kMarkRadius);
   }
   DrawScaleBar(painter);
 }
 
-// A round length of about a tenth of the view's width, in kilometres.
 void MapView::DrawScaleBar(QPainter& painter) const {
-  const double kmPerPixel = kKmPerUnit / scale_;
-  const double want = std::clamp(width() / 8.0, 60.0, 160.0) * kmPerPixel;
-  if (!std::isfinite(want) || want <= 0) return;
-  const double power = std::pow(10.0, std::floor(std::log10(want)));
-  double km = power;
-  for (double step : {2.0, 5.0, 10.0}) {
-    if (step * power <= want) km = step * power;
-  }
-  const double pixels = km / kmPerPixel;
-  const QPointF left(14, height() - 14);
-  const QPointF right = left + QPointF(pixels, 0);
   QFont font = placeFont_;
   font.setPointSizeF(8.5);
+  const ScaleBar bar = ScaleBarOf(scale_, size(), font);
+  if (bar.pixels <= 0) return;
+  const QPointF left(bar.box.left() + 6, bar.box.bottom() - 6);
+  const QPointF right = left + QPointF(bar.pixels, 0);
   painter.setFont(font);
-  const QString text = QStringLiteral("%1 км").arg(km, 0, 'f', 0);
-  const QFontMetricsF metrics(font);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 190));
-  painter.drawRect(
-      QRectF(left.x() - 6, left.y() - metrics.height() - 10, pixels + 12, metrics.height() + 16));
+  painter.drawRect(bar.box);
   painter.setPen(QPen(kPlaceText, 1.5));
   painter.drawLine(left, right);
   painter.drawLine(left, left - QPointF(0, 5));
   painter.drawLine(right, right - QPointF(0, 5));
-  painter.drawText(QRectF(left.x(), left.y() - metrics.height() - 6, pixels, metrics.height()),
-                   Qt::AlignCenter, text);
+  const double h = QFontMetricsF(font).height();
+  painter.drawText(QRectF(left.x(), left.y() - h - 6, bar.pixels, h), Qt::AlignCenter,
+                   QStringLiteral("%1 км").arg(bar.km, 0, 'f', 0));
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
@@ -432,6 +459,15 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
   chosen_ = place;
   update();
   emit placeChosen(place->name);
+}
+
+const MapLabel* MapView::LabelNamed(const QString& name) const {
+  for (const auto* labels : {&layers_.places, &layers_.regions, &layers_.waters}) {
+    for (const MapLabel& label : *labels) {
+      if (label.name == name) return &label;
+    }
+  }
+  return nullptr;
 }
 
 const MapLabel* MapView::PlaceAt(QPoint pixel) const {

@@ -42,6 +42,8 @@ class MapView : public QWidget {
   const std::vector<Shown>& ShownLabels() const { return shown_; }
   // The place chosen by the last click or Tab; null for none.
   const MapLabel* Chosen() const { return chosen_; }
+  // The place, land or water of that name; null for none.
+  const MapLabel* LabelNamed(const QString& name) const;
   // The place at a pixel: a dot near it or a label over it.
   const MapLabel* PlaceAt(QPoint pixel) const;
 

@@ -80,9 +80,17 @@ extern "C" ORMENTA_MATERIAL_EXPORT void _ShowMapPlace(const char* map, const cha
   const MapSpec* spec = ormenta::maps::MapByName(map);
   if (spec == nullptr || name == nullptr || !HasApplication()) return;
   try {
-    const auto place = ormenta::maps::PlaceNamed(*spec, QString::fromUtf8(name));
+    const QString wanted = QString::fromUtf8(name);
+    const auto place = ormenta::maps::PlaceNamed(*spec, wanted);
     MapWindow* window = OpenWindow(*spec, owner);
-    if (place) window->View()->ShowPoint(ormenta::maps::Project(*spec, place->lonLat));
+    ormenta::maps::MapView* view = window->View();
+    // The point of the label that bears the name (a lake's stands mid-lake),
+    // else the place's own.
+    if (const ormenta::maps::MapLabel* label = view->LabelNamed(wanted)) {
+      view->ShowPoint(label->point);
+    } else if (place) {
+      view->ShowPoint(ormenta::maps::Project(*spec, place->lonLat));
+    }
   } catch (...) {
   }
 }
