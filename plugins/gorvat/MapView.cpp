@@ -1,5 +1,6 @@
 #include "MapView.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -193,7 +194,6 @@ void MapView::PanBy(QPointF pixels) {
 void MapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kSea);
-  painter.setRenderHint(QPainter::Antialiasing);
   const QRectF visible = VisibleArea();
   const QTransform toDevice = ToDevice();
 
@@ -209,10 +209,13 @@ void MapView::paintEvent(QPaintEvent*) {
     return path;
   };
 
+  // The land's fill without antialiasing: its edge is under the coast line,
+  // which has it, and the fill is the costliest thing a frame draws.
   painter.setTransform(toDevice);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kLand);
   painter.drawPath(ringsOf(layers_.land));
+  painter.setRenderHint(QPainter::Antialiasing);
   // Rivers before lakes: the centre-lines that run through a lake are hidden.
   QPen river(kRiver, 1.0);
   river.setCosmetic(true);
@@ -240,6 +243,8 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.fillPath(outside.subtracted(reached), kOutside);
 
   // Every label in view, most important first; the marked place before all.
+  QElapsedTimer placing;
+  placing.start();
   struct Candidate {
     const MapLabel* label;
     QSizeF size;
@@ -281,6 +286,7 @@ void MapView::paintEvent(QPaintEvent*) {
   }
   std::vector<std::optional<QRectF>> placed = PlaceLabels(requests, QRectF(rect()), kLabelGap);
   placed.erase(placed.begin());
+  placementMillis_ = static_cast<double>(placing.nsecsElapsed()) / 1e6;
 
   // Dots first, the unnamed and unlabelled ones small, then the names.
   painter.setPen(Qt::NoPen);

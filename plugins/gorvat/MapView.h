@@ -40,6 +40,8 @@ class MapView : public QWidget {
     QRectF box;
   };
   const std::vector<Shown>& ShownLabels() const { return shown_; }
+  // How long the last paint took to place its labels, for the benchmarks.
+  double LastPlacementMillis() const { return placementMillis_; }
   // The place chosen by the last click or Tab; null for none.
   const MapLabel* Chosen() const { return chosen_; }
   // The place, land or water of that name; null for none.
@@ -83,6 +85,7 @@ class MapView : public QWidget {
   const MapLabel* chosen_ = nullptr;
   QPoint dragFrom_, pressedAt_;
   bool dragging_ = false, dragged_ = false;
+  double placementMillis_ = 0;
 };
 
 }  // namespace ormenta::maps
