@@ -23,6 +23,7 @@ class MapLinksTest : public QObject {
     // The program's own item comes last in the pane's menu.
     const QList<QAction*> items = windows.form->ui.PopupMenu1->actions();
     QCOMPARE(items.last()->objectName(), QStringLiteral("ShowOnMap"));
+    QVERIFY(items[items.size() - 2]->isSeparator());
 
     MaterialLibrary library(ORMENTA_BUILD_DIR);
     QWidget owner;

@@ -36,6 +36,8 @@ MapLinks::~MapLinks() {
 }
 
 void MapLinks::AddTo(QMenu* menu) {
+  separator_ = menu->addSeparator();
+  separator_->setVisible(false);
   menu->addAction(showOnMap_);
 }
 
@@ -47,6 +49,7 @@ void MapLinks::PrepareMenu(const std::string& word) {
     // A map library that fails offers nothing.
   }
   showOnMap_->setVisible(caretPlace_.has_value());
+  if (separator_ != nullptr) separator_->setVisible(caretPlace_.has_value());
   if (caretPlace_) showOnMap_->setText(QStringLiteral("Показать на карте: ") + Q(caretPlace_->name));
 }
 

@@ -30,7 +30,7 @@ class MapLinks : public QObject {
            QObject* parent = nullptr);
   ~MapLinks() override;
 
-  // Appends "Показать на карте: …" to the pane's menu.
+  // Appends "Показать на карте: …", after a separator, to the pane's menu.
   void AddTo(QMenu* menu);
   // The menu is about to show: the item is there when word (UTF-8, as it
   // stands in the text; empty for no word) names a place of a map.
@@ -51,6 +51,7 @@ class MapLinks : public QObject {
   QWidget& owner_;
   std::unique_ptr<MapHost> host_;  // what the map library calls back
   QAction* showOnMap_;
+  QAction* separator_ = nullptr;  // before the item, shown with it
   std::optional<MapPlaceName> caretPlace_;
 };
 
