@@ -117,17 +117,15 @@ int main(int argc, char** argv) {
         [&] { Paint(view); });
     Report(qPrintable(QStringLiteral("map %1: zoom step repaint 1600x1000").arg(QLatin1String(name))), zoom,
            16);
-    for (int ratio : {2}) {
-      const double pan2 = MedianMillis(
-          runs, [&] { Key(view, (step++ % 2) ? Qt::Key_Left : Qt::Key_Right); }, [&] { Paint(view, ratio); });
-      Report(qPrintable(QStringLiteral("map %1: pan step repaint 1600x1000 at 2x").arg(QLatin1String(name))),
-             pan2, 25);
-      const double zoom2 = MedianMillis(
-          runs, [&] { Key(view, (step++ % 2) ? Qt::Key_Minus : Qt::Key_Plus, QStringLiteral("+")); },
-          [&] { Paint(view, ratio); });
-      Report(qPrintable(QStringLiteral("map %1: zoom step repaint 1600x1000 at 2x").arg(QLatin1String(name))),
-             zoom2, 25);
-    }
+    const double pan2 = MedianMillis(
+        runs, [&] { Key(view, (step++ % 2) ? Qt::Key_Left : Qt::Key_Right); }, [&] { Paint(view, 2); });
+    Report(qPrintable(QStringLiteral("map %1: pan step repaint 1600x1000 at 2x").arg(QLatin1String(name))),
+           pan2, 25);
+    const double zoom2 = MedianMillis(
+        runs, [&] { Key(view, (step++ % 2) ? Qt::Key_Minus : Qt::Key_Plus, QStringLiteral("+")); },
+        [&] { Paint(view, 2); });
+    Report(qPrintable(QStringLiteral("map %1: zoom step repaint 1600x1000 at 2x").arg(QLatin1String(name))),
+           zoom2, 25);
     Key(view, Qt::Key_Plus);
     Key(view, Qt::Key_Plus);
     Key(view, Qt::Key_Plus);
