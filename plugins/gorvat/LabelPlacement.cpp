@@ -11,8 +11,8 @@ namespace {
 class TakenBoxes {
  public:
   explicit TakenBoxes(const QRectF& bounds) : origin_(bounds.topLeft()) {
-    columns_ = std::max(1, static_cast<int>(std::ceil(bounds.width() / kCell)));
-    rows_ = std::max(1, static_cast<int>(std::ceil(bounds.height() / kCell)));
+    columns_ = static_cast<int>(std::clamp(std::ceil(bounds.width() / kCell), 1.0, 1024.0));
+    rows_ = static_cast<int>(std::clamp(std::ceil(bounds.height() / kCell), 1.0, 1024.0));
     cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
   }
 
@@ -53,11 +53,12 @@ class TakenBoxes {
       }
     }
   }
+  // Clamped before the cast: a box far outside would not fit an int.
   int Column(double x) const {
-    return std::clamp(static_cast<int>(std::floor((x - origin_.x()) / kCell)), 0, columns_ - 1);
+    return static_cast<int>(std::clamp(std::floor((x - origin_.x()) / kCell), 0.0, columns_ - 1.0));
   }
   int Row(double y) const {
-    return std::clamp(static_cast<int>(std::floor((y - origin_.y()) / kCell)), 0, rows_ - 1);
+    return static_cast<int>(std::clamp(std::floor((y - origin_.y()) / kCell), 0.0, rows_ - 1.0));
   }
 
   QPointF origin_;
@@ -76,7 +77,10 @@ std::vector<std::optional<QRectF>> PlaceLabels(const std::vector<LabelRequest>& 
   for (size_t i = 0; i < requests.size(); ++i) {
     const LabelRequest& r = requests[i];
     const double w = r.size.width(), h = r.size.height();
-    if (!std::isfinite(r.at.x()) || !std::isfinite(r.at.y()) || w <= 0 || h <= 0) continue;
+    if (!std::isfinite(r.at.x()) || !std::isfinite(r.at.y()) || !(w > 0) || !(h > 0) || !std::isfinite(w) ||
+        !std::isfinite(h)) {
+      continue;
+    }
     const double d = r.dot;
     const QRectF dot(r.at.x() - d, r.at.y() - d, 2 * d, 2 * d);
     if (d > 0 && !taken.Free(dot)) continue;

@@ -1,5 +1,6 @@
 // The label placement rule on small made-up sets of labels.
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 #include "LabelPlacement.h"
@@ -71,8 +72,9 @@ class LabelPlacementTest : public QObject {
          {Side::Centred, Side::Below}},
         {"a label wider than the view: dropped", {Across(200, 100, 500)}, {Side::Dropped}},
         {"no size or no number: dropped, the rest placed",
-         {Place(100, 100, 0), Place(std::nan(""), 100), Place(100, 100)},
-         {Side::Dropped, Side::Dropped, Side::Right}},
+         {Place(100, 100, 0), Place(std::nan(""), 100), Place(100, 100, std::nan("")),
+          Place(100, 100, HUGE_VAL), Place(1e300, -1e300), Place(100, 100)},
+         {Side::Dropped, Side::Dropped, Side::Dropped, Side::Dropped, Side::Dropped, Side::Right}},
         {"far apart: all right",
          {Place(50, 50), Place(200, 50), Place(50, 150), Place(200, 150)},
          {Side::Right, Side::Right, Side::Right, Side::Right}},
