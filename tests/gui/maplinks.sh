@@ -17,11 +17,19 @@ setxkbmap -layout us,ru
 workdir=$(mktemp -d)
 cd "$workdir"
 start_reader "$exe"
-xdotool windowactivate --sync "$MAIN"
+# The window manager may refuse the first activation while the splash goes.
+activate() {
+  for _ in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$1" 2>/dev/null && return 0
+    sleep 0.5
+  done
+  fail "cannot activate window $1"
+}
+activate "$MAIN"
 find_and_list 'Назарета'
 # The first place found: the pane marks the word, in red, on its top line
 # (right of the tree, below the tool bar, whose pictures have red in them).
-xdotool windowactivate --sync "$LIST"
+activate "$LIST"
 xdotool key Down
 sleep 0.5
 import -window "$MAIN" "$workdir/pane.png"
@@ -38,7 +46,7 @@ xdotool key shift+F10
 sleep 0.5
 import -window root "$artifacts/gui-maplinks-menu.png"
 # The last item of the menu.
-xdotool key Up Return
+xdotool key --delay 300 Up Return
 map=$(timeout 10 xdotool search --sync --onlyvisible --name '^Палестина времен Нового Завета$' | head -1) ||
   fail "no map window from the pane's menu"
 sleep 1
@@ -52,6 +60,6 @@ timeout 10 xdotool search --sync --onlyvisible --name 'совпадений \(в
   fail "no list of every form after a click on the place"
 sleep 0.5
 import -window root "$artifacts/gui-maplinks-list.png"
-xdotool windowactivate --sync "$MAIN"
+activate "$MAIN"
 close_reader
 echo "gui maplinks: passed"
