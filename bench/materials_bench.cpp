@@ -1,7 +1,8 @@
 // The material libraries in real windows (offscreen): the largest text from
 // its library to the painted commentary window; a map from _ShowMap to its
-// first paint; a pan and a zoom step repainted at 1600 × 1000. Medians over N
-// runs, in milliseconds, with their share of the budget.
+// first paint, labels placed; a pan and a zoom step repainted at 1600 × 1000,
+// at scale 1 and 2; the placement of the labels alone in the densest views.
+// Medians over N runs, in milliseconds, with their share of the budget.
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "MapData.h"
+#include "MapView.h"
 #include "MaterialPlugin.h"
 #include "MedianTime.h"
 #include "core/materials/MaterialLibrary.h"
@@ -31,10 +34,13 @@ void Report(const char* what, double millis, double budget) {
 }
 
 // Paints the widget as the screen would get it, whether or not the window
-// system has exposed it yet.
-void Paint(QWidget* widget) {
+// system has exposed it yet, at a device pixel ratio of 1 or 2.
+void Paint(QWidget* widget, int ratio = 1) {
   static QPixmap canvas;
-  if (canvas.size() != widget->size()) canvas = QPixmap(widget->size());
+  if (canvas.size() != widget->size() * ratio) {
+    canvas = QPixmap(widget->size() * ratio);
+    canvas.setDevicePixelRatio(ratio);
+  }
   widget->render(&canvas);
 }
 
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
     return nullptr;
   };
 
-  for (const char* name : {"three", "two"}) {
+  for (const char* name : {"three", "one", "two"}) {
     // The first opening parses the data; later ones build the window anew.
     QElapsedTimer first;
     first.start();
@@ -111,6 +117,15 @@ int main(int argc, char** argv) {
         [&] { Paint(view); });
     Report(qPrintable(QStringLiteral("map %1: zoom step repaint 1600x1000").arg(QLatin1String(name))), zoom,
            16);
+    const double pan2 = MedianMillis(
+        runs, [&] { Key(view, (step++ % 2) ? Qt::Key_Left : Qt::Key_Right); }, [&] { Paint(view, 2); });
+    Report(qPrintable(QStringLiteral("map %1: pan step repaint 1600x1000 at 2x").arg(QLatin1String(name))),
+           pan2, 25);
+    const double zoom2 = MedianMillis(
+        runs, [&] { Key(view, (step++ % 2) ? Qt::Key_Minus : Qt::Key_Plus, QStringLiteral("+")); },
+        [&] { Paint(view, 2); });
+    Report(qPrintable(QStringLiteral("map %1: zoom step repaint 1600x1000 at 2x").arg(QLatin1String(name))),
+           zoom2, 25);
     Key(view, Qt::Key_Plus);
     Key(view, Qt::Key_Plus);
     Key(view, Qt::Key_Plus);
@@ -119,5 +134,33 @@ int main(int argc, char** argv) {
     Report(qPrintable(QStringLiteral("map %1: pan step repaint, zoomed in").arg(QLatin1String(name))), deep,
            16);
   }
+
+  // The placement alone, in each map's first view and zoomed in about its
+  // middle: the densest view is the one that takes longest.
+  double densest = 0;
+  QString where;
+  for (const maps::MapSpec* spec : maps::AllMaps()) {
+    maps::MapView view(maps::BuildLayers(*spec));
+    view.resize(1600, 1000);
+    view.show();
+    Paint(&view);
+    for (int zoom = 0; zoom < 4; ++zoom) {
+      std::vector<double> times;
+      for (int i = 0; i < runs; ++i) {
+        Paint(&view);
+        times.push_back(view.LastPlacementMillis());
+      }
+      std::sort(times.begin(), times.end());
+      if (times[times.size() / 2] > densest) {
+        densest = times[times.size() / 2];
+        where = QStringLiteral("%1, zoom %2, %3 labels")
+                    .arg(QLatin1String(spec->name))
+                    .arg(zoom)
+                    .arg(view.ShownLabels().size());
+      }
+      view.ZoomAt(2, QPointF(800, 500));
+    }
+  }
+  Report(qPrintable(QStringLiteral("label placement, densest view (%1)").arg(where)), densest, 5);
   return 0;
 }

@@ -40,6 +40,46 @@ typedef MaterialStream* (*MaterialTextEntry)(void); /* NOLINT(modernize-redundan
    at once. */
 typedef void (*MaterialShowMap)(const char* name, uintptr_t owner);
 
+/* The entries below are optional: the reader looks each one up and does
+   without it when a library lacks it. Their structs follow the stream's rule:
+   a version, raised whenever the layout changes, and the size the other side
+   saw; a struct of another version is left alone. */
+#define ORMENTA_MAP_HOST_VERSION 1u
+
+/* What the reader offers the map library. */
+typedef struct MapHost MapHost;
+struct MapHost {
+  uint32_t version;    /* ORMENTA_MAP_HOST_VERSION */
+  uint32_t structSize; /* sizeof(MapHost) as the reader saw it */
+  void* context;       /* handed back to every call */
+  /* Lists the verses that name a place: name is the place's name as the text
+     spells it, UTF-8. Called on the user-interface thread. */
+  void (*listPlace)(void* context, const char* name);
+};
+
+/* _SetMapHost: the reader calls it before _ShowMap and _ShowMapPlace; the
+   library keeps the pointer, which stays valid until the next call (null:
+   nothing to call). */
+typedef void (*MaterialSetMapHost)(const MapHost* host);
+
+/* A place of the text on a map. */
+typedef struct MapPlace MapPlace;
+struct MapPlace {
+  uint32_t version;    /* ORMENTA_MAP_HOST_VERSION */
+  uint32_t structSize; /* sizeof(MapPlace) as the library saw it */
+  const char* map;     /* "one", "two" or "three" */
+  const char* name;    /* the place's name in the nominative, UTF-8 */
+};
+
+/* _FindMapPlace: the place of which word (UTF-8, as it stands in the text) is
+   a form, or null. The result lives in the library's static storage until the
+   next call. */
+typedef const MapPlace* (*MaterialFindMapPlace)(const char* word);
+
+/* _ShowMapPlace: shows the map centred on the place of that name, marked;
+   owner as for _ShowMap. Returns at once. */
+typedef void (*MaterialShowMapPlace)(const char* map, const char* name, uintptr_t owner);
+
 #if defined(__GNUC__)
 #define ORMENTA_MATERIAL_EXPORT __attribute__((visibility("default")))
 #else

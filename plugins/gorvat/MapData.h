@@ -4,6 +4,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace ormenta::maps {
@@ -15,10 +16,13 @@ struct MapSpec {
   const char* name;  // the argument of _ShowMap
   MapKind kind;
   QString title;
-  QRectF box;  // longitude x, latitude y (south to north)
+  QRectF box;   // longitude x, latitude y (south to north)
+  QRectF home;  // the map's subject: the first view, and Home's
 };
 // The spec of a map name, or null for a name other than the three.
 const MapSpec* MapByName(const char* name);
+// The three, in the order a place is looked for: the new-testament map first.
+const std::vector<const MapSpec*>& AllMaps();
 
 // A line or a ring, already projected.
 struct MapRing {
@@ -35,42 +39,58 @@ struct MapLayer {
   std::vector<MapRing> levels[kDetailLevels];
 };
 
+enum class LabelKind {
+  Place,   // a town or another point, with its dot
+  Water,   // a sea, lake or river: across its point, no dot
+  Region,  // a land: in spaced capitals across its middle
+};
+
 struct MapLabel {
-  QPointF point;  // projected
-  QString text;
-  int importance = 0;   // more verses, more important
-  bool russian = true;  // a confirmed Russian name; else the English one
-  QString tooltip;      // rich text: the name and the verse references
-  bool region = false;  // labelled after the towns
+  QPointF point;       // projected
+  QString text;        // as drawn; empty for a place without a name: a bare dot
+  int importance = 0;  // verses that name it; labels are placed most first
+  LabelKind kind = LabelKind::Place;
+  int rank = 0;  // a region's: 1 for the largest lands, 3 for the smallest
+  QString name;  // the name as the text spells it, searched for on a click; empty when none
+  QString tooltip;
+  double minScale = 0;  // drawn only from this many pixels per unit (a small water)
 };
 
 // Everything one map draws, projected: x = longitude · cos(middle latitude),
 // y = −latitude, so that north is up and a degree of latitude is the unit.
 struct MapLayers {
   QRectF box;      // the map's extent, projected
+  QRectF home;     // its subject
   MapLayer land;   // rings, filled even-odd
   MapLayer lakes;  // rings
   MapLayer coast;  // lines
   MapLayer rivers;
-  QRectF dataBox;                   // where the data reach, projected
-  std::vector<MapLabel> waters;     // seas and gulfs
-  std::vector<MapLabel> lakeNames;  // the larger lakes', placed after the places
-  std::vector<MapLabel> places;     // sorted by importance, most first
+  QRectF dataBox;                 // where the data reach, projected
+  std::vector<MapLabel> regions;  // larger lands first
+  std::vector<MapLabel> waters;   // seas and lakes with no place of the text behind them
+  std::vector<MapLabel> places;   // most important first; linked waters among them
 };
 
 // Builds the layers of one map from the embedded data; the data are parsed
 // once per process.
 MapLayers BuildLayers(const MapSpec& spec);
+// The projection of BuildLayers for that map.
+QPointF Project(const MapSpec& spec, QPointF lonLat);
 
-// The label rule: the Russian name when its confidence is high; a medium one
-// only when every form found in the verses is an inflection of it.
-struct PlaceNaming {
-  QString english;
-  QString russian;
-  QString confidence;  // "high", "medium", "low" or empty
-  QString formRule;    // "consonant", "a-stem", "derived", "as-found"
-  QStringList forms;   // the word forms found in the place's verses
+// A place the text names, as a word of the text finds it.
+struct PlaceOnMap {
+  const MapSpec* map;
+  QString name;  // nominative, as the text spells it
+  QPointF lonLat;
 };
-bool UseRussianName(const PlaceNaming& naming);
+// The place of which word (exactly as it stands in the text) is a form, on
+// the first map that shows it; the most often named one when several share
+// the form.
+std::optional<PlaceOnMap> PlaceOfWord(const QString& word);
+// The place of that name on that map, as PlaceOfWord finds it.
+std::optional<PlaceOnMap> PlaceNamed(const MapSpec& map, const QString& name);
+
+// "12 стихов": a number of verses in words.
+QString VerseCount(int count);
 
 }  // namespace ormenta::maps

@@ -1,5 +1,6 @@
 #include "MapView.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LabelPlacement.h"
+
 namespace ormenta::maps {
 namespace {
 
@@ -18,15 +21,55 @@ const QColor kLand(0xf4, 0xee, 0xdc);
 const QColor kCoast(0x4f, 0x79, 0x9e);
 const QColor kRiver(0x5f, 0x94, 0xc8);
 const QColor kWaterText(0x2d, 0x5c, 0x8a);
+const QColor kRegionText(0x80, 0x5a, 0x78);
 const QColor kPlace(0x8a, 0x1c, 0x1c);
-const QColor kRussianText(0x20, 0x20, 0x20);
-const QColor kEnglishText(0x80, 0x80, 0x80);
+const QColor kPlaceText(0x20, 0x20, 0x20);
 const QColor kMinorPlace(0xa0, 0x90, 0x80);
+const QColor kMark(0xd0, 0x10, 0x10);
+const QColor kChosen(0x10, 0x50, 0xc0);
 const QColor kOutside(0xe4, 0xe4, 0xe4);
 
 constexpr double kMaxZoom = 96;
 constexpr double kMinScale = 1e-6;
-constexpr int kLabelGap = 2;
+constexpr double kLabelGap = 2;
+constexpr double kPickRadius = 8;
+constexpr double kMarkRadius = 9;
+constexpr int kMajorPlace = 150;      // verses: a city in larger type
+constexpr double kKmPerUnit = 111.2;  // a projected unit is a degree of latitude
+// Where a land of each rank stands among the places, by their verses: the
+// largest before every place, the smaller ones after the much-named cities.
+constexpr double kRegionPriority[3] = {10, 6, 3};
+constexpr double kWaterPriority = 8;    // a water's name: after the largest lands
+constexpr double kMinorDotScale = 120;  // pixels per unit: unlabelled dots from here on
+
+QSizeF TextSize(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  return {metrics.horizontalAdvance(text) + 2, metrics.height()};
+}
+
+// A round length of about a tenth of the view's width, in kilometres, and
+// where its bar stands: the lower left corner.
+struct ScaleBar {
+  double km = 0;
+  double pixels = 0;
+  QRectF box;  // the bar, its caption and their backing
+};
+
+ScaleBar ScaleBarOf(double scale, QSize size, const QFont& font) {
+  ScaleBar bar;
+  const double kmPerPixel = kKmPerUnit / scale;
+  const double want = std::clamp(size.width() / 8.0, 60.0, 160.0) * kmPerPixel;
+  if (!std::isfinite(want) || want <= 0) return bar;
+  const double power = std::pow(10.0, std::floor(std::log10(want)));
+  bar.km = power;
+  for (double step : {2.0, 5.0, 10.0}) {
+    if (step * power <= want) bar.km = step * power;
+  }
+  bar.pixels = bar.km / kmPerPixel;
+  const double h = QFontMetricsF(font).height();
+  bar.box = QRectF(8, size.height() - 24 - h, bar.pixels + 12, h + 16);
+  return bar;
+}
 
 }  // namespace
 
@@ -36,17 +79,29 @@ MapView::MapView(MapLayers layers, QWidget* parent) : QWidget(parent), layers_(s
   setAttribute(Qt::WA_OpaquePaintEvent);
   placeFont_ = font();
   placeFont_.setPointSizeF(9);
-  englishFont_ = placeFont_;
-  englishFont_.setItalic(true);
-  englishFont_.setPointSizeF(8);
+  majorFont_ = placeFont_;
+  majorFont_.setPointSizeF(10);
+  majorFont_.setBold(true);
   waterFont_ = placeFont_;
   waterFont_.setItalic(true);
   waterFont_.setPointSizeF(10);
   waterFont_.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-  const QFontMetricsF russian(placeFont_), english(englishFont_);
-  placeWidths_.reserve(layers_.places.size());
+  const double regionSizes[3] = {12, 10.5, 9.5};
+  const double regionSpacing[3] = {3, 2.5, 2};
+  for (int rank = 0; rank < 3; ++rank) {
+    regionFonts_[rank] = placeFont_;
+    regionFonts_[rank].setPointSizeF(regionSizes[rank]);
+    regionFonts_[rank].setLetterSpacing(QFont::AbsoluteSpacing, regionSpacing[rank]);
+  }
+  for (const MapLabel& region : layers_.regions) {
+    regionSizes_.push_back(TextSize(regionFonts_[std::clamp(region.rank, 1, 3) - 1], region.text));
+  }
+  for (const MapLabel& water : layers_.waters) waterSizes_.push_back(TextSize(waterFont_, water.text));
   for (const MapLabel& place : layers_.places) {
-    placeWidths_.push_back((place.russian ? russian : english).horizontalAdvance(place.text));
+    const QFont& font = place.kind == LabelKind::Water    ? waterFont_
+                        : place.importance >= kMajorPlace ? majorFont_
+                                                          : placeFont_;
+    placeSizes_.push_back(TextSize(font, place.text));
   }
 }
 
@@ -58,19 +113,37 @@ double MapView::FitScale() const {
   return std::isfinite(fit) && fit > kMinScale ? fit : kMinScale;
 }
 
+double MapView::HomeScale() const {
+  const QRectF home = layers_.home.isEmpty() ? layers_.box : layers_.home;
+  const double fit = std::min(std::max(width(), 1) / home.width(), std::max(height(), 1) / home.height());
+  return std::isfinite(fit) ? std::max(fit, FitScale()) : FitScale();
+}
+
 void MapView::ResetView() {
-  centre_ = layers_.box.center();
-  scale_ = FitScale();
+  centre_ = (layers_.home.isEmpty() ? layers_.box : layers_.home).center();
+  scale_ = HomeScale();
+  ClampView();
+  update();
+}
+
+void MapView::ShowPoint(QPointF projected) {
+  if (!std::isfinite(projected.x()) || !std::isfinite(projected.y())) return;
+  centre_ = projected;
+  scale_ = std::max(scale_, 3 * HomeScale());
+  ClampView();
+  mark_ = projected;
   update();
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The whole map is fitted to the first real size, not to an empty one; a
+  // The subject is framed in the first real size, not in an empty one; a
   // view squeezed to nothing keeps its place and zoom for when it comes back.
   if (!fitted_) {
     fitted_ = !size().isEmpty();
+    const std::optional<QPointF> mark = mark_;
     ResetView();
+    if (mark) ShowPoint(*mark);
   } else if (!size().isEmpty()) {
     ClampView();
   }
@@ -121,7 +194,6 @@ void MapView::PanBy(QPointF pixels) {
 void MapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kSea);
-  painter.setRenderHint(QPainter::Antialiasing);
   const QRectF visible = VisibleArea();
   const QTransform toDevice = ToDevice();
 
@@ -137,22 +209,27 @@ void MapView::paintEvent(QPaintEvent*) {
     return path;
   };
 
+  // The land's fill without antialiasing: its edge is under the coast line,
+  // which has it, and the fill is the costliest thing a frame draws.
   painter.setTransform(toDevice);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kLand);
   painter.drawPath(ringsOf(layers_.land));
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Rivers before lakes: the centre-lines that run through a lake are hidden.
+  QPen river(kRiver, 1.0);
+  river.setCosmetic(true);
+  painter.setPen(river);
+  painter.setBrush(Qt::NoBrush);
+  for (const MapRing& line : layers_.rivers.levels[level]) {
+    if (line.bounds.intersects(visible)) painter.drawPolyline(line.points);
+  }
   QPen coast(kCoast, 1.0);
   coast.setCosmetic(true);
   painter.setPen(coast);
   painter.setBrush(kSea);
   painter.drawPath(ringsOf(layers_.lakes));
   for (const MapRing& line : layers_.coast.levels[level]) {
-    if (line.bounds.intersects(visible)) painter.drawPolyline(line.points);
-  }
-  QPen river(kRiver, 1.0);
-  river.setCosmetic(true);
-  painter.setPen(river);
-  for (const MapRing& line : layers_.rivers.levels[level]) {
     if (line.bounds.intersects(visible)) painter.drawPolyline(line.points);
   }
   painter.resetTransform();
@@ -165,76 +242,123 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   painter.fillPath(outside.subtracted(reached), kOutside);
 
-  // Labels: first come, first placed; one that would overlap is left out.
-  std::vector<QRectF> taken;
-  auto free = [&taken](const QRectF& r) {
-    return std::none_of(taken.begin(), taken.end(), [&r](const QRectF& t) { return t.intersects(r); });
+  // Every label in view, most important first; the marked place before all.
+  QElapsedTimer placing;
+  placing.start();
+  struct Candidate {
+    const MapLabel* label;
+    QSizeF size;
+    double priority;
   };
-  const QFontMetricsF waterMetrics(waterFont_);
-  auto placeWaters = [&](const std::vector<MapLabel>& waters) {
-    painter.setFont(waterFont_);
-    painter.setPen(kWaterText);
-    for (const MapLabel& water : waters) {
-      if (!visible.contains(water.point)) continue;
-      const QPointF at = toDevice.map(water.point);
-      const double w = waterMetrics.horizontalAdvance(water.text);
-      const QRectF r(at.x() - w / 2, at.y() - waterMetrics.height() / 2, w, waterMetrics.height());
-      if (!QRectF(rect()).contains(r) || !free(r)) continue;
-      painter.drawText(r, Qt::AlignCenter, water.text);
-      taken.push_back(r);
+  std::vector<Candidate> candidates;
+  candidates.reserve(layers_.places.size() + layers_.regions.size() + layers_.waters.size());
+  auto consider = [&](const std::vector<MapLabel>& labels, const std::vector<QSizeF>& sizes, auto priority) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const MapLabel& label = labels[i];
+      if (label.text.isEmpty() || scale_ < label.minScale || !visible.contains(label.point)) continue;
+      const double p = mark_ && label.point == *mark_ ? 1e12 : priority(label);
+      candidates.push_back({&label, sizes[i], p});
     }
   };
-  placeWaters(layers_.waters);
-
-  // Places by importance: the label goes right, left, above or below its dot.
-  shown_.clear();
-  std::vector<std::pair<size_t, QRectF>> labelled;
-  std::vector<QPointF> minor;
-  const QFontMetricsF russian(placeFont_), english(englishFont_);
-  for (size_t i = 0; i < layers_.places.size(); ++i) {
-    const MapLabel& place = layers_.places[i];
-    if (!visible.contains(place.point)) continue;
-    const QPointF at = toDevice.map(place.point);
-    const double h = (place.russian ? russian : english).height();
-    const double w = placeWidths_[i] + kLabelGap;
-    const QRectF dot(at.x() - 3, at.y() - 3, 6, 6);
-    const QRectF tries[] = {
-        QRectF(at.x() + 5, at.y() - h / 2, w, h),
-        QRectF(at.x() - 5 - w, at.y() - h / 2, w, h),
-        QRectF(at.x() - w / 2, at.y() - 4 - h, w, h),
-        QRectF(at.x() - w / 2, at.y() + 4, w, h),
-    };
-    const QRectF* chosen = nullptr;
-    if (free(dot)) {
-      for (const QRectF& r : tries) {
-        if (free(r)) {
-          chosen = &r;
-          break;
-        }
-      }
-    }
-    if (chosen == nullptr) {
-      minor.push_back(at);
-      continue;
-    }
-    taken.push_back(*chosen);
-    taken.push_back(dot);
-    labelled.emplace_back(i, *chosen);
+  consider(layers_.regions, regionSizes_,
+           [](const MapLabel& l) { return kRegionPriority[std::clamp(l.rank, 1, 3) - 1]; });
+  consider(layers_.waters, waterSizes_, [](const MapLabel&) { return 1e8; });
+  consider(layers_.places, placeSizes_, [](const MapLabel& l) {
+    return l.kind == LabelKind::Water ? std::max(kWaterPriority, static_cast<double>(l.importance))
+                                      : l.importance;
+  });
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.priority > b.priority; });
+  // The scale bar's corner comes first: no name goes under it.
+  QFont barFont = placeFont_;
+  barFont.setPointSizeF(8.5);
+  const QRectF bar = ScaleBarOf(scale_, size(), barFont).box;
+  std::vector<LabelRequest> requests;
+  requests.reserve(candidates.size() + 1);
+  requests.push_back({bar.center(), bar.size(), true, 0, 0});
+  for (const Candidate& c : candidates) {
+    const bool place = c.label->kind == LabelKind::Place;
+    const double dot = !place ? 0.0 : mark_ && c.label->point == *mark_ ? kMarkRadius + 1 : 3.0;
+    requests.push_back({toDevice.map(c.label->point), c.size, !place, dot,
+                        c.label->kind == LabelKind::Region  ? 2
+                        : c.label->kind == LabelKind::Water ? 1
+                                                            : 0});
   }
+  std::vector<std::optional<QRectF>> placed = PlaceLabels(requests, QRectF(rect()), kLabelGap);
+  placed.erase(placed.begin());
+  placementMillis_ = static_cast<double>(placing.nsecsElapsed()) / 1e6;
+
+  // Dots first, the unnamed and unlabelled ones small, then the names.
   painter.setPen(Qt::NoPen);
   painter.setBrush(kMinorPlace);
-  for (const QPointF& at : minor) painter.drawEllipse(at, 1.5, 1.5);
-  for (const auto& [i, r] : labelled) {
-    const MapLabel& place = layers_.places[i];
-    shown_.push_back(&place);
-    painter.setPen(Qt::white);
-    painter.setBrush(kPlace);
-    painter.drawEllipse(toDevice.map(place.point), 3, 3);
-    painter.setFont(place.russian ? placeFont_ : englishFont_);
-    painter.setPen(place.russian ? kRussianText : kEnglishText);
-    painter.drawText(r, Qt::AlignCenter, place.text);
+  if (scale_ >= kMinorDotScale) {
+    for (const MapLabel& place : layers_.places) {
+      if (place.kind != LabelKind::Place || !visible.contains(place.point)) continue;
+      painter.drawEllipse(toDevice.map(place.point), 1.5, 1.5);
+    }
   }
-  placeWaters(layers_.lakeNames);
+  shown_.clear();
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (placed[i]) shown_.push_back({candidates[i].label, *placed[i]});
+  }
+  painter.setPen(QPen(Qt::white, 1));
+  painter.setBrush(kPlace);
+  for (const Shown& s : shown_) {
+    if (s.label->kind == LabelKind::Place) painter.drawEllipse(toDevice.map(s.label->point), 3, 3);
+  }
+  for (const Shown& s : shown_) {
+    const MapLabel& label = *s.label;
+    switch (label.kind) {
+      case LabelKind::Region:
+        painter.setFont(regionFonts_[std::clamp(label.rank, 1, 3) - 1]);
+        painter.setPen(kRegionText);
+        break;
+      case LabelKind::Water:
+        painter.setFont(waterFont_);
+        painter.setPen(kWaterText);
+        break;
+      case LabelKind::Place:
+        painter.setFont(label.importance >= kMajorPlace ? majorFont_ : placeFont_);
+        painter.setPen(kPlaceText);
+        break;
+    }
+    // A marked water or land has no dot to ring: its name takes the mark's colour.
+    if (label.kind != LabelKind::Place && mark_ && label.point == *mark_) painter.setPen(kMark);
+    painter.drawText(s.box, Qt::AlignCenter, label.text);
+  }
+  painter.setBrush(Qt::NoBrush);
+  if (chosen_ != nullptr && visible.contains(chosen_->point)) {
+    painter.setPen(QPen(kChosen, 2));
+    painter.drawEllipse(toDevice.map(chosen_->point), 6, 6);
+  }
+  const bool markedName = std::any_of(shown_.begin(), shown_.end(), [this](const Shown& s) {
+    return s.label->kind != LabelKind::Place && mark_ && s.label->point == *mark_;
+  });
+  if (mark_ && !markedName && visible.contains(*mark_)) {
+    painter.setPen(QPen(kMark, 2.5));
+    painter.drawEllipse(toDevice.map(*mark_), kMarkRadius, kMarkRadius);
+  }
+  DrawScaleBar(painter);
+}
+
+void MapView::DrawScaleBar(QPainter& painter) const {
+  QFont font = placeFont_;
+  font.setPointSizeF(8.5);
+  const ScaleBar bar = ScaleBarOf(scale_, size(), font);
+  if (bar.pixels <= 0) return;
+  const QPointF left(bar.box.left() + 6, bar.box.bottom() - 6);
+  const QPointF right = left + QPointF(bar.pixels, 0);
+  painter.setFont(font);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 190));
+  painter.drawRect(bar.box);
+  painter.setPen(QPen(kPlaceText, 1.5));
+  painter.drawLine(left, right);
+  painter.drawLine(left, left - QPointF(0, 5));
+  painter.drawLine(right, right - QPointF(0, 5));
+  const double h = QFontMetricsF(font).height();
+  painter.drawText(QRectF(left.x(), left.y() - h - 6, bar.pixels, h), Qt::AlignCenter,
+                   QStringLiteral("%1 км").arg(bar.km, 0, 'f', 0));
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
@@ -270,52 +394,119 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
       ResetView();
       break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (chosen_ != nullptr && !chosen_->name.isEmpty()) emit placeChosen(chosen_->name);
+      break;
     default:
       QWidget::keyPressEvent(event);
   }
 }
 
+// Tab and Shift+Tab go through the names in view, most important first.
+bool MapView::focusNextPrevChild(bool next) {
+  ChooseNext(next);
+  return true;
+}
+
+void MapView::ChooseNext(bool forward) {
+  std::vector<const MapLabel*> named;
+  for (const Shown& s : shown_) {
+    if (!s.label->name.isEmpty()) named.push_back(s.label);
+  }
+  if (named.empty()) return;
+  const auto at = std::find(named.begin(), named.end(), chosen_);
+  size_t index = 0;
+  if (at != named.end()) {
+    const size_t now = static_cast<size_t>(at - named.begin());
+    index = forward ? (now + 1) % named.size() : (now + named.size() - 1) % named.size();
+  } else if (!forward) {
+    index = named.size() - 1;
+  }
+  Choose(named[index]);
+}
+
+void MapView::Choose(const MapLabel* label) {
+  chosen_ = label;
+  if (label != nullptr) {
+    QToolTip::showText(mapToGlobal(ToDevice().map(label->point).toPoint()), label->tooltip, this);
+  }
+  update();
+}
+
 void MapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     dragging_ = true;
-    dragFrom_ = event->position().toPoint();
-    setCursor(Qt::ClosedHandCursor);
+    dragged_ = false;
+    dragFrom_ = pressedAt_ = event->position().toPoint();
   }
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) return;
   const QPoint now = event->position().toPoint();
+  if (!dragged_ && (now - pressedAt_).manhattanLength() < 4) return;
+  if (!dragged_) setCursor(Qt::ClosedHandCursor);
+  dragged_ = true;
   PanBy(now - dragFrom_);
   dragFrom_ = now;
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && dragging_) {
-    dragging_ = false;
+  if (event->button() != Qt::LeftButton || !dragging_) return;
+  dragging_ = false;
+  if (dragged_) {
     unsetCursor();
+    return;
   }
+  // A click without a drag: the place under it.
+  const MapLabel* place = PlaceAt(event->position().toPoint());
+  if (place == nullptr || place->name.isEmpty()) return;
+  chosen_ = place;
+  update();
+  emit placeChosen(place->name);
+}
+
+const MapLabel* MapView::LabelNamed(const QString& name) const {
+  for (const auto* labels : {&layers_.places, &layers_.regions, &layers_.waters}) {
+    for (const MapLabel& label : *labels) {
+      if (label.name == name) return &label;
+    }
+  }
+  return nullptr;
 }
 
 const MapLabel* MapView::PlaceAt(QPoint pixel) const {
+  // A dot near the pixel, of the labelled places or, once their dots are
+  // drawn, of any; else a label over it.
   const QTransform toDevice = ToDevice();
   const MapLabel* nearest = nullptr;
-  double best = 8 * 8;
-  for (const MapLabel& place : layers_.places) {
+  double best = kPickRadius * kPickRadius;
+  auto consider = [&](const MapLabel& place) {
+    if (place.kind != LabelKind::Place || place.name.isEmpty()) return;
     const QPointF d = toDevice.map(place.point) - QPointF(pixel);
     const double distance = QPointF::dotProduct(d, d);
     if (distance < best) {
       best = distance;
       nearest = &place;
     }
+  };
+  for (const Shown& s : shown_) consider(*s.label);
+  if (nearest == nullptr && scale_ >= kMinorDotScale) {
+    for (const MapLabel& place : layers_.places) consider(place);
   }
-  return nearest;
+  if (nearest != nullptr) return nearest;
+  for (const Shown& s : shown_) {
+    if (s.box.contains(pixel)) return s.label;
+  }
+  return nullptr;
 }
 
 bool MapView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    if (const MapLabel* place = PlaceAt(help->pos())) {
+    const MapLabel* place = PlaceAt(help->pos());
+    if (place != nullptr && !place->tooltip.isEmpty()) {
       QToolTip::showText(help->globalPos(), place->tooltip, this);
     } else {
       QToolTip::hideText();

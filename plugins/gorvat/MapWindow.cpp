@@ -12,10 +12,10 @@ MapWindow::MapWindow(const MapSpec& spec, QWidget* owner) : QMainWindow(owner, Q
   setWindowTitle(spec.title);
   view_ = new MapView(BuildLayers(spec), this);
   setCentralWidget(view_);
-  auto* credit =
-      new QLabel(QStringLiteral("Места: OpenBible.info (CC BY 4.0); основа карты: Natural Earth. "
-                                "Колесо и +/− — масштаб, перетаскивание и стрелки — сдвиг, Home — вся карта"),
-                 this);
+  auto* credit = new QLabel(QStringLiteral("Места: OpenBible.info (CC BY 4.0); основа: Natural Earth. "
+                                           "Колесо, +/− — масштаб; стрелки — сдвиг; Home — начальный вид; "
+                                           "щелчок, Enter — стихи места"),
+                            this);
   credit->setToolTip(QStringLiteral(
       "Bible places: Bible Geocoding Data from OpenBible.info (www.openbible.info/geo), licensed under "
       "Creative Commons Attribution (CC BY 4.0). Verse references converted to the Russian Synodal numbering "

@@ -1,8 +1,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "MaterialPlugin.h"
 #include "core/materials/MaterialCatalogue.h"
 #include "core/materials/MaterialLibrary.h"
 
@@ -13,6 +15,7 @@ using Status = MaterialOpening::Status;
 
 const std::string kGood = std::string(ORMENTA_MATERIAL_FIXTURES) + "/good";
 const std::string kNoMap = std::string(ORMENTA_MATERIAL_FIXTURES) + "/nomap";
+const std::string kLinked = std::string(ORMENTA_MATERIAL_FIXTURES) + "/linked";
 constexpr std::string_view kWhole = "Fixture text: one line\r\nand another.";
 
 // A variable of a fixture library that is loaded already (the test reads it
@@ -111,6 +114,55 @@ TEST(MaterialLibrary, MapLibraryProblems) {
   const MaterialOpening missing = MaterialLibrary(kNoMap + "/absent").OpenMap("two", 1);
   EXPECT_EQ(missing.status, Status::CannotLoad);
   EXPECT_EQ(missing.message, "Невозможно загрузить Gorvat.so");
+}
+
+// A library without the optional entries shows its maps as before; the
+// reader finds no place in it and shows none.
+TEST(MaterialLibrary, AMapLibraryWithoutTheLinksStillShowsItsMaps) {
+  MaterialLibrary library(kGood);
+  const MapHost host{ORMENTA_MAP_HOST_VERSION, sizeof(MapHost), nullptr, nullptr};
+  library.SetMapHost(&host);
+  EXPECT_EQ(library.OpenMap("two", 7).status, Status::MapShown);
+  EXPECT_FALSE(library.FindMapPlace("Назарета").has_value());
+  EXPECT_EQ(library.ShowMapPlace("two", "Назарет", 7).status, Status::NoEntry);
+  EXPECT_FALSE(MaterialLibrary(kNoMap + "/absent").FindMapPlace("Назарета").has_value());
+}
+
+TEST(MaterialLibrary, TheMapLibraryGetsTheHostAndFindsPlaces) {
+  MaterialLibrary library(kLinked);
+  const std::string file = kLinked + "/Gorvat.so";
+  const MapHost host{ORMENTA_MAP_HOST_VERSION, sizeof(MapHost), nullptr, nullptr};
+  library.SetMapHost(&host);
+  ASSERT_EQ(library.OpenMap("one", 0x55).status, Status::MapShown);
+  EXPECT_EQ(*FixtureVariable<const MapHost*>(file, "fixture_host_at_show"), &host);
+
+  struct Case {
+    std::string_view word;
+    std::optional<MapPlaceName> place;
+  };
+  const Case cases[] = {
+      {"Назарета", MapPlaceName{"two", "Назарет"}},
+      {"Вефиля", std::nullopt},  // a struct of a later version
+      {"Вефилю", std::nullopt},  // a map that is not one of the three
+      {"хлеба", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto place = library.FindMapPlace(c.word);
+    ASSERT_EQ(place.has_value(), c.place.has_value()) << c.word;
+    if (place) {
+      EXPECT_EQ(place->map, c.place->map);
+      EXPECT_EQ(place->name, c.place->name);
+    }
+  }
+
+  library.SetMapHost(nullptr);
+  ASSERT_EQ(library.ShowMapPlace("two", "Назарет", 0x66).status, Status::MapShown);
+  EXPECT_EQ(std::string_view(FixtureVariable<char>(file, "fixture_last_map")), "two");
+  EXPECT_EQ(std::string_view(FixtureVariable<char>(file, "fixture_last_place")), "Назарет");
+  EXPECT_EQ(*FixtureVariable<uintptr_t>(file, "fixture_last_owner"), 0x66u);
+  EXPECT_EQ(*FixtureVariable<const MapHost*>(file, "fixture_host_at_show"), nullptr);
+  EXPECT_EQ(library.ShowMapPlace("Назарет", "two", 0x66).status, Status::UnknownMap);
 }
 
 TEST(MaterialLibrary, ExecutableFolderIsAbsolute) {

@@ -95,6 +95,7 @@ class MainFormTest : public QObject {
 
     QStringList menu1, shortcuts;
     for (QAction* a : form_->ui.PopupMenu1->actions()) {
+      if (!a->isVisible()) continue;  // an item offered only where it applies
       menu1 << (a->isSeparator() ? QStringLiteral("-") : a->text());
       shortcuts << a->shortcut().toString();
     }

@@ -17,11 +17,12 @@ constexpr double kMaxZoom = 96;
 MapLayers SmallMap() {
   MapLayers layers;
   layers.box = kBox;
+  layers.home = kBox;
   layers.dataBox = kBox;
   const MapRing land{QPolygonF(kBox), kBox};
   for (auto& level : layers.land.levels) level.push_back(land);
-  layers.places.push_back(
-      {QPointF(30, 20), QStringLiteral("Вефиль"), 10, true, QStringLiteral("Вефиль"), false});
+  layers.places.push_back({QPointF(30, 20), QStringLiteral("Вефиль"), 10, LabelKind::Place, 0,
+                           QStringLiteral("Вефиль"), QStringLiteral("Вефиль — 10 стихов")});
   return layers;
 }
 

@@ -118,17 +118,30 @@ MaterialOpening MaterialLibrary::LoadMaterial(std::string_view library, std::str
   return opening;  // the library is unloaded here, the stream with it
 }
 
+void* MaterialLibrary::MapLibrary() {
+  if (mapLibrary_ == nullptr) {
+    const std::string path = PathOf(kMapLibrary);
+    if (!path.empty()) mapLibrary_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
+  return mapLibrary_;
+}
+
+void MaterialLibrary::SetMapHost(const MapHost* host) {
+  mapHost_ = host;
+  if (mapLibrary_ != nullptr) PassMapHost();
+}
+
+void MaterialLibrary::PassMapHost() {
+  if (const auto setHost = EntryOf<MaterialSetMapHost>(mapLibrary_, "_SetMapHost")) setHost(mapHost_);
+}
+
 MaterialOpening MaterialLibrary::OpenMap(std::string_view name, uintptr_t owner) {
   MaterialOpening opening;
   if (name != "one" && name != "two" && name != "three") {
     opening.status = MaterialOpening::Status::UnknownMap;
     return opening;
   }
-  if (mapLibrary_ == nullptr) {
-    const std::string path = PathOf(kMapLibrary);
-    if (!path.empty()) mapLibrary_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  if (mapLibrary_ == nullptr) {
+  if (MapLibrary() == nullptr) {
     opening.status = MaterialOpening::Status::CannotLoad;
     opening.message = CannotLoadMessage(kMapLibrary);
     return opening;
@@ -138,8 +151,47 @@ MaterialOpening MaterialLibrary::OpenMap(std::string_view name, uintptr_t owner)
     opening.status = MaterialOpening::Status::NoEntry;
     return opening;
   }
+  PassMapHost();
   const std::string zeroTerminated(name);
   show(zeroTerminated.c_str(), owner);
+  opening.status = MaterialOpening::Status::MapShown;
+  return opening;
+}
+
+std::optional<MapPlaceName> MaterialLibrary::FindMapPlace(std::string_view word) {
+  if (word.empty() || MapLibrary() == nullptr) return std::nullopt;
+  const auto find = EntryOf<MaterialFindMapPlace>(mapLibrary_, "_FindMapPlace");
+  if (find == nullptr) return std::nullopt;
+  const std::string zeroTerminated(word);
+  const MapPlace* place = find(zeroTerminated.c_str());
+  if (place == nullptr || place->version != ORMENTA_MAP_HOST_VERSION ||
+      place->structSize < sizeof(MapPlace) || place->map == nullptr || place->name == nullptr) {
+    return std::nullopt;
+  }
+  MapPlaceName found{place->map, place->name};
+  if (found.map != "one" && found.map != "two" && found.map != "three") return std::nullopt;
+  return found;
+}
+
+MaterialOpening MaterialLibrary::ShowMapPlace(std::string_view map, std::string_view name, uintptr_t owner) {
+  MaterialOpening opening;
+  if (map != "one" && map != "two" && map != "three") {
+    opening.status = MaterialOpening::Status::UnknownMap;
+    return opening;
+  }
+  if (MapLibrary() == nullptr) {
+    opening.status = MaterialOpening::Status::CannotLoad;
+    opening.message = CannotLoadMessage(kMapLibrary);
+    return opening;
+  }
+  const auto show = EntryOf<MaterialShowMapPlace>(mapLibrary_, "_ShowMapPlace");
+  if (show == nullptr) {
+    opening.status = MaterialOpening::Status::NoEntry;
+    return opening;
+  }
+  PassMapHost();
+  const std::string zeroMap(map), zeroName(name);
+  show(zeroMap.c_str(), zeroName.c_str(), owner);
   opening.status = MaterialOpening::Status::MapShown;
   return opening;
 }

@@ -1,11 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/materials/MaterialCatalogue.h"
 
+struct MapHost;
+
 namespace ormenta {
+
+// A place of the text on one of the maps (UTF-8).
+struct MapPlaceName {
+  std::string map;   // "one", "two" or "three"
+  std::string name;  // the place's name in the nominative
+};
 
 // What opening a material came to.
 struct MaterialOpening {
@@ -41,6 +50,18 @@ class MaterialLibrary {
   // Asks the map library to show "one", "two" or "three"; owner is the
   // application window's address, handed on as it is.
   MaterialOpening OpenMap(std::string_view name, uintptr_t owner);
+  // What the map library may call back: handed to its optional _SetMapHost
+  // before every map is shown (a library without it shows its maps as ever).
+  // host must outlive the library's use of it, that is the program.
+  // A library loaded already gets it at once.
+  void SetMapHost(const MapHost* host);
+  // The place a word of the text (UTF-8, as it stands) names, as the map
+  // library's optional _FindMapPlace tells; none without that entry or place.
+  // Loads the map library if it is not loaded yet.
+  std::optional<MapPlaceName> FindMapPlace(std::string_view word);
+  // Shows a map centred on a place found so, through the optional
+  // _ShowMapPlace; NoEntry without it.
+  MaterialOpening ShowMapPlace(std::string_view map, std::string_view name, uintptr_t owner);
   // One row of the material table, whichever kind.
   MaterialOpening Open(const MaterialEntry& row, uintptr_t owner);
 
@@ -51,9 +72,13 @@ class MaterialLibrary {
 
  private:
   std::string PathOf(std::string_view library) const;
+  // The map library, loaded once; null when it cannot be.
+  void* MapLibrary();
+  void PassMapHost();
 
   std::string folder_;
   void* mapLibrary_ = nullptr;  // never closed
+  const MapHost* mapHost_ = nullptr;
 };
 
 }  // namespace ormenta

@@ -28,6 +28,7 @@
 #include "ui/desktop/HotKeys.h"
 #include "ui/desktop/ShowHelp.h"
 #include "ui/desktop/TrayIcon.h"
+#include "ui/materials/MapLinks.h"
 #include "ui/materials/MaterialOpener.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/navigation/ReferenceField.h"
@@ -35,6 +36,7 @@
 #include "ui/readings/ReadingsWindow.h"
 #include "ui/search/SearchCommands.h"
 #include "ui/search/TFindForm.h"
+#include "ui/search/TListForm.h"
 #include "ui/settings/Appearance.h"
 #include "ui/settings/BookmarkTabs.h"
 #include "ui/settings/SettingsFiles.h"
@@ -92,6 +94,10 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
     materials_ = new MaterialOpener(*materialLibrary_, *tolkovForm_, this);
     connect(materials_, &MaterialOpener::cannotLoad, this,
             [this](const QString& message) { Dialogs::ShowMessage(this, message); });
+    if (auto* list = qobject_cast<TListForm*>(listForm)) {
+      mapLinks_ = std::make_unique<MapLinks>(state_, *materialLibrary_, *list, *this);
+      mapLinks_->AddTo(ui.PopupMenu1);
+    }
   }
 }
 
@@ -387,6 +393,7 @@ void TMainForm::PopupMenu1Popup() {
   ui.FindWord->setText(Q(menu.findWordCaption));
   ui.N11->setEnabled(menu.copyVerseEnabled);
   ui.N11->setText(Q(menu.copyVerseCaption));
+  if (mapLinks_) mapLinks_->PrepareMenu(menu.findWordEnabled ? state_.caret.CaretWord : std::string());
 }
 
 void TMainForm::Copy_Click() {

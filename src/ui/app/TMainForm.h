@@ -16,6 +16,7 @@ namespace ormenta {
 struct ReaderState;
 class ContentsTreeView;
 class HotKeys;
+class MapLinks;
 class MaterialLibrary;
 class MaterialOpener;
 class ParallelList;
@@ -42,6 +43,7 @@ class TTolkovForm;
 //   TMainFormUi          the widgets and what each is; TMainFormLayout.cpp
 //                        builds them
 //   MaterialOpener       commentaries, texts and maps from the material libraries
+//   MapLinks             the maps and the text linked both ways (the pane's "Показать на карте")
 //   SettingsFiles        the data files
 //   Appearance           font size and colours
 //   BookmarkTabs         the bookmark tabs
@@ -135,6 +137,7 @@ class TMainForm : public QMainWindow, public Navigator {
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<MaterialLibrary> materialLibrary_;
   MaterialOpener* materials_ = nullptr;
+  std::unique_ptr<MapLinks> mapLinks_;  // goes before the library it uses
   SearchCommands* search_ = nullptr;
   ReadingsWindow* readings_ = nullptr;
   QWidget* findForm_ = nullptr;
