@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/materials/MaterialCatalogue.h"
 
@@ -55,5 +56,14 @@ class MaterialLibrary {
   std::string folder_;
   void* mapLibrary_ = nullptr;  // never closed
 };
+
+// What a text library returns in place of a text this edition does not hold:
+// a note for the reader, marked in its head.
+inline constexpr std::string_view kNoTextMarker = "<meta name=\"ormenta-no-text\">";
+
+// The rows of the text materials that hold no text: the library says so, or
+// lacks the entry, or gives no stream. A library that cannot be loaded is
+// not counted: opening the entry says what is wrong.
+std::vector<int> MaterialsWithoutText(const MaterialLibrary& library);
 
 }  // namespace ormenta

@@ -19,6 +19,7 @@ class HotKeys;
 class MaterialLibrary;
 class MaterialOpener;
 class ParallelList;
+class ReaderChoices;
 class ReferenceField;
 class RichPane;
 class SearchCommands;
@@ -48,6 +49,7 @@ class TTolkovForm;
 //   SearchCommands       the openers of the find dialog (tool button, Ctrl+F, find word)
 //   HotKeys, TrayIcon    global hot keys; tray icon and hiding the windows
 //   ReferenceField       a typed reference (Ctrl+L)
+//   ReaderChoices        the options file: sizes, the global keys on or off
 class TMainForm : public QMainWindow, public Navigator {
   Q_OBJECT
 
@@ -83,6 +85,10 @@ class TMainForm : public QMainWindow, public Navigator {
   ContentsTreeView& Tree() { return *ui.Contents; }
   // The openers of the find dialog; none before AttachWindows.
   SearchCommands* Search() { return search_; }
+  // The choices kept in the options file: sizes, the global keys.
+  ReaderChoices& Choices() { return *choices_; }
+  // Greys the contents tree's materials that hold no text in this edition.
+  void MarkEntriesWithoutText();
   int16_t SplashTicks = 0;
 
  public slots:
@@ -129,6 +135,7 @@ class TMainForm : public QMainWindow, public Navigator {
   std::unique_ptr<ParallelList> parallels_;
   std::unique_ptr<HotKeys> hotKeys_;
   std::unique_ptr<TrayIcon> tray_;
+  std::unique_ptr<ReaderChoices> choices_;
   std::unique_ptr<MaterialLibrary> materialLibrary_;
   MaterialOpener* materials_ = nullptr;
   SearchCommands* search_ = nullptr;

@@ -71,6 +71,11 @@ TrayIcon::TrayIcon(QWidget& mainForm) : QObject(&mainForm), mainForm_(mainForm) 
   QAction* n2 = Item(popupMenu3_, "N2", QStringLiteral("Выйти"));
   n2->setIcon(ImageList2(Picture2::Exit));
   n2->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
+  popupMenu3_->addSeparator();
+  globalKeys_ = Item(popupMenu3_, "GlobalKeys", QStringLiteral("Глобальные клавиши"));
+  globalKeys_->setCheckable(true);
+  globalKeys_->setChecked(true);
+  connect(globalKeys_, &QAction::toggled, this, &TrayIcon::globalKeysToggled);
   connect(n1_, &QAction::triggered, this, &TrayIcon::N1Click);
   connect(n4, &QAction::triggered, this, &TrayIcon::N4Click);
   connect(n2, &QAction::triggered, this, &TrayIcon::N2Click);

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -51,6 +52,7 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
       mainForm_(mainForm) {
   setObjectName(QStringLiteral("ListForm"));
   ui.SetupUi(*this);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);  // as every tool window
   model_ = new FoundListModel(state_.found, this);
   ui.LB->setModel(model_);
   Connect();
