@@ -110,7 +110,7 @@ class MainFormTest : public QObject {
     QStringList menu3;
     for (QAction* a : form_->ui.PopupMenu3->actions())
       menu3 << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "-", "Выйти", "-", "Глобальные клавиши"}));
+    QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "Глобальные клавиши", "-", "Выйти"}));
     QCOMPARE(form_->ui.PopupMenu4->actions().at(1)->text(), QStringLiteral("Цвет шрифта"));
 
     QVERIFY(form_->ui.Prl->isHidden());

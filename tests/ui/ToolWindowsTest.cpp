@@ -164,7 +164,7 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(item->text(), QStringLiteral("Глобальные клавиши"));
     QVERIFY(item->isCheckable());
     QVERIFY(item->isChecked());  // on, as the keys always were
-    QCOMPARE(window.windows->Main().ui.PopupMenu3->actions().last(), item);
+    QCOMPARE(window.windows->Main().ui.PopupMenu3->actions().at(2), item);
     item->trigger();
     QVERIFY(!window.form->Choices().GlobalHotKeys());
     window.form->ui.r->SetSelection(1234, 1234);

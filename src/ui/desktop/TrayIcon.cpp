@@ -67,15 +67,15 @@ TrayIcon::TrayIcon(QWidget& mainForm) : QObject(&mainForm), mainForm_(mainForm) 
   n1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   QAction* n4 = Item(popupMenu3_, "N4", QStringLiteral("О программе"));
   n4->setIcon(ImageList2(Picture2::About));
-  popupMenu3_->addSeparator()->setObjectName(QStringLiteral("N5"));
-  QAction* n2 = Item(popupMenu3_, "N2", QStringLiteral("Выйти"));
-  n2->setIcon(ImageList2(Picture2::Exit));
-  n2->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
-  popupMenu3_->addSeparator();
+  // Above the separator, so that "Выйти" stays the last item.
   globalKeys_ = Item(popupMenu3_, "GlobalKeys", QStringLiteral("Глобальные клавиши"));
   globalKeys_->setCheckable(true);
   globalKeys_->setChecked(true);
   connect(globalKeys_, &QAction::toggled, this, &TrayIcon::globalKeysToggled);
+  popupMenu3_->addSeparator()->setObjectName(QStringLiteral("N5"));
+  QAction* n2 = Item(popupMenu3_, "N2", QStringLiteral("Выйти"));
+  n2->setIcon(ImageList2(Picture2::Exit));
+  n2->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
   connect(n1_, &QAction::triggered, this, &TrayIcon::N1Click);
   connect(n4, &QAction::triggered, this, &TrayIcon::N4Click);
   connect(n2, &QAction::triggered, this, &TrayIcon::N2Click);

@@ -41,8 +41,8 @@ class TrayIcon : public QObject {
   bool MainFormShown() const;
 
   QSystemTrayIcon* RxTrayIcon1() const { return rxTrayIcon1_; }
-  // The tray menu: N1 "Развернуть"/"Свернуть", N4 "О программе", N2 "Выйти",
-  // and last the checkable "Глобальные клавиши".
+  // The tray menu: N1 "Развернуть"/"Свернуть", N4 "О программе", the
+  // checkable "Глобальные клавиши", N2 "Выйти".
   QMenu* PopupMenu3() const { return popupMenu3_; }
   QAction* GlobalKeysItem() const { return globalKeys_; }
   const WindowFlags& Flags() const { return flags_; }
