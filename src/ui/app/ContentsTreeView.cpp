@@ -138,8 +138,9 @@ int ContentsTreeView::DefaultWidth() const {
   constexpr int kGospel = 52;  // "Евангелие от Матфея", the widest of the four under their group
   const QFontMetrics metrics(T->font());
   const int depth = ContentsNodes[kGospel].depth;
+  // A little room past the caption's end, so that it never seems cut.
   return T->indentation() * (depth + 1) + 16 + 12 + metrics.horizontalAdvance(Node(kGospel)->text(0)) +
-         2 * T->frameWidth() + T->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+         2 * T->frameWidth() + T->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
 }
 
 bool ContentsTreeView::eventFilter(QObject* watched, QEvent* event) {
