@@ -200,7 +200,9 @@ void TMainForm::CloseFromOutside() {
 }
 
 void TMainForm::CommitData(bool mayAsk) {
-  if (!closeQueried_) settings_->SaveDataFiles(mayAsk);
+  if (closeQueried_) return;
+  settings_->SaveDataFiles(mayAsk);
+  choices_->Save();
 }
 
 void TMainForm::FormCloseQuery() {
