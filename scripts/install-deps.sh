@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev libstemmer-dev
+  # run: Qt's own Russian texts (edit menus, colour dialog)
+  qt6-translations-l10n
   # the project's checks: format, lint, fuzzing
   clang libclang-rt-14-dev clang-format clang-tidy
   # a real window for the desktop tests and the start-up benchmark

@@ -1,6 +1,7 @@
 #include "MapWindow.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "MapView.h"
@@ -23,6 +24,7 @@ MapWindow::MapWindow(const MapSpec& spec, QWidget* owner) : QMainWindow(owner, Q
   statusBar()->addWidget(credit, 1);
   resize(1000, 700);
   view_->setFocus();
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);  // as the reader's tool windows
 }
 
 }  // namespace ormenta::maps

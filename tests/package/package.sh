@@ -29,9 +29,9 @@ lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian.txt" 2>&1 ||
 grep -v '^running with root' "$tmp/lintian.txt" || true
 ((lintian_ok)) || fail "lintian reports errors"
 
-# Dependencies computed from the binaries.
+# Dependencies computed from the binaries, and Qt's Russian texts named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 libstemmer0d; do
+for lib in libc6 libqt6widgets6 libstemmer0d qt6-translations-l10n; do
   [[ $depends == *"$lib "* || $depends == *"$lib," || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
 done
 

@@ -118,7 +118,7 @@ class AccessibilityTest : public QObject {
       const char* object;
       QString name, description;
     } cases[] = {
-        {main_, "ToolButton4", QStringLiteral("Следующая глава"), QStringLiteral("следующая глава")},
+        {main_, "ToolButton4", QStringLiteral("Следующая глава"), QStringLiteral("Следующая глава")},
         // A hint on two lines is read as one.
         {main_, "ToolButton8", QStringLiteral("Копировать"),
          QStringLiteral("Копировать выделенный фрагмент в буфер")},

@@ -173,9 +173,10 @@ class AppearanceTest : public QObject {
                        static_cast<QWidget*>(f_->ui.Prl)})
       QCOMPARE(Role(w, QPalette::Base), QColor(10, 20, 30));
     QCOMPARE(f_->ui.r->BackgroundColor(), QColor(10, 20, 30));
-    // The dialog opens with black the first time, then with the colour last chosen.
-    QCOMPARE(answers.shown().at(0).initial, QColor(Qt::black));
-    QCOMPARE(answers.shown().at(1).initial, QColor(Qt::black));
+    // Before any choice the dialog opens on the colour in use, then on the
+    // colour last chosen.
+    QCOMPARE(answers.shown().at(0).initial, ToQColor(0x80000016));
+    QCOMPARE(answers.shown().at(1).initial, ToQColor(0x80000016));
     answers.QueueColorCancel();
     f_->ui.PopupMenu4->actions().at(1)->trigger();
     QCOMPARE(answers.shown().at(2).initial, QColor(10, 20, 30));
@@ -198,6 +199,7 @@ class AppearanceTest : public QObject {
     QCOMPARE(f_->ui.r->SelEnd(), p + 10);
     QCOMPARE(f_->ui.r->TextColor(), ToQColor(0x80000008));
     QCOMPARE(window_->state->settings.TextColor, 0x80000008u);
+    QCOMPARE(answers.shown().at(0).initial, ToQColor(0x80000008));  // the colour in use
 
     answers.QueueColor(QColor(200, 0, 100));
     f_->ui.PopupMenu4->actions().at(1)->trigger();

@@ -150,8 +150,8 @@ class DesktopTest : public QObject {
     QVERIFY(!tray_->RxTrayIcon1()->icon().isNull());
     QStringList shortcuts;
     for (QAction* a : form_->ui.PopupMenu3->actions()) shortcuts << a->shortcut().toString();
-    QCOMPARE(shortcuts,
-             QStringList({QStringLiteral("Ctrl+O"), QString(), QString(), QStringLiteral("Ctrl+Alt+X")}));
+    QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+O"), QString(), QString(), QString(),
+                                     QStringLiteral("Ctrl+Alt+X")}));
   }
 
   // Every way out runs the close query once, also while hidden.

@@ -78,7 +78,7 @@ class MainFormTest : public QObject {
                           "ToolButton4", "Label5", "ToolButton6", "ToolButton8", "FontSize", "ToolButton13",
                           "ParalBut", "Label6", "ToolButton3", "Label2", "ToolButton5"}));
     QCOMPARE(hints[0], QStringLiteral("Назад"));
-    QCOMPARE(hints[6], QStringLiteral("предыдущая глава"));
+    QCOMPARE(hints[6], QStringLiteral("Предыдущая глава"));
     QCOMPARE(hints[10], QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
     QCOMPARE(hints[11], QStringLiteral("Размер шрифта"));
     QCOMPARE(hints[17], QStringLiteral("Выход из программы"));
@@ -111,7 +111,7 @@ class MainFormTest : public QObject {
     QStringList menu3;
     for (QAction* a : form_->ui.PopupMenu3->actions())
       menu3 << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "-", "Выйти"}));
+    QCOMPARE(menu3, QStringList({"Развернуть", "О программе", "Глобальные клавиши", "-", "Выйти"}));
     QCOMPARE(form_->ui.PopupMenu4->actions().at(1)->text(), QStringLiteral("Цвет шрифта"));
 
     QVERIFY(form_->ui.Prl->isHidden());

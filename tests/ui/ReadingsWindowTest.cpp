@@ -79,9 +79,11 @@ class ReadingsWindowTest : public QObject {
     QVERIFY(!window.isVisible());
   }
 
-  // The last item of the pane's menu, and Ctrl+D is no other key of the program.
+  // The last item of the pane's menu that is always offered (the map's item
+  // comes after it only for a place), and Ctrl+D is no other key of the program.
   void menuItemIsLastAndItsKeyIsFree() {
-    const QList<QAction*> items = form_->ui.PopupMenu1->actions();
+    QList<QAction*> items = form_->ui.PopupMenu1->actions();
+    items.removeIf([](const QAction* action) { return !action->isVisible(); });
     QCOMPARE(items.last(), form_->ui.DayReadings);
     QCOMPARE(items.last()->text(), QStringLiteral("Чтения дня"));
     const QKeySequence key(Qt::CTRL | Qt::Key_D);

@@ -201,4 +201,20 @@ MaterialOpening MaterialLibrary::Open(const MaterialEntry& row, uintptr_t owner)
   return LoadMaterial(row.library, row.entry);
 }
 
+std::vector<int> MaterialsWithoutText(const MaterialLibrary& library) {
+  std::vector<int> rows;
+  for (int row = 0; row < kMaterialCount; ++row) {
+    const MaterialEntry& entry = Materials[static_cast<std::size_t>(row)];
+    if (entry.IsMap()) continue;
+    const MaterialOpening opening = library.LoadMaterial(entry.library, entry.entry);
+    const bool noText =
+        opening.status == MaterialOpening::Status::NoEntry ||
+        opening.status == MaterialOpening::Status::NoStream ||
+        (opening.status == MaterialOpening::Status::Text &&
+         std::string_view(opening.bytes).substr(0, 512).find(kNoTextMarker) != std::string_view::npos);
+    if (noText) rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace ormenta

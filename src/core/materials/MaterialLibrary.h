@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/materials/MaterialCatalogue.h"
 
@@ -80,5 +81,14 @@ class MaterialLibrary {
   void* mapLibrary_ = nullptr;  // never closed
   const MapHost* mapHost_ = nullptr;
 };
+
+// What a text library returns in place of a text this edition does not hold:
+// a note for the reader, marked in its head.
+inline constexpr std::string_view kNoTextMarker = "<meta name=\"ormenta-no-text\">";
+
+// The rows of the text materials that hold no text: the library says so, or
+// lacks the entry, or gives no stream. A library that cannot be loaded is
+// not counted: opening the entry says what is wrong.
+std::vector<int> MaterialsWithoutText(const MaterialLibrary& library);
 
 }  // namespace ormenta

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kNodeIndexRole = Qt::UserRole;
 constexpr int kNodeImageRole = Qt::UserRole + 1;
+constexpr int kNoTextRole = Qt::UserRole + 2;
 
 }  // namespace
 
@@ -108,7 +110,41 @@ void ContentsTreeView::DoubleClicked(QTreeWidgetItem* item) {
   emit opened();
 }
 
+void ContentsTreeView::ShowWithoutText(const std::vector<std::string>& captions) {
+  for (const std::string& caption : captions) {
+    const int node = NodeByCaption(caption);
+    if (node >= 0) Node(node)->setData(0, kNoTextRole, true);
+  }
+  GreyEntries();
+}
+
+bool ContentsTreeView::ShownWithoutText(int index) const {
+  return Node(index)->data(0, kNoTextRole).toBool();
+}
+
+void ContentsTreeView::GreyEntries() {
+  const QPalette palette = T->palette();
+  const QColor text = palette.color(QPalette::Text);
+  const QColor base = palette.color(QPalette::Base);
+  // Halfway between the text and its background: readable, and plainly apart.
+  const QColor grey((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                    (text.blue() + base.blue()) / 2);
+  for (QTreeWidgetItem* item : nodes_) {
+    if (item->data(0, kNoTextRole).toBool()) item->setForeground(0, grey);
+  }
+}
+
+int ContentsTreeView::DefaultWidth() const {
+  constexpr int kGospel = 52;  // "Евангелие от Матфея", the widest of the four under their group
+  const QFontMetrics metrics(T->font());
+  const int depth = ContentsNodes[kGospel].depth;
+  // A little room past the caption's end, so that it never seems cut.
+  return T->indentation() * (depth + 1) + 16 + 12 + metrics.horizontalAdvance(Node(kGospel)->text(0)) +
+         2 * T->frameWidth() + T->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+}
+
 bool ContentsTreeView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == T && event->type() == QEvent::PaletteChange) GreyEntries();
   if (watched == T && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

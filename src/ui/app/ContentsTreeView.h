@@ -32,6 +32,13 @@ class ContentsTreeView : public QObject {
   void MarkBook(const std::string& title);
   int HighlightedBookNode = 0;  // node with the current-book mark; 0 for none
 
+  // Greys the entries of these captions (UTF-8): they hold no text in this
+  // edition. The captions stay as they are.
+  void ShowWithoutText(const std::vector<std::string>& captions);
+  bool ShownWithoutText(int index) const;
+  // Wide enough for "Евангелие от Матфея" whole at the tree's font.
+  int DefaultWidth() const;
+
  signals:
   // The user asked to open the selected entry.
   void opened();
@@ -46,6 +53,8 @@ class ContentsTreeView : public QObject {
  private:
   void SetNodeImage(int index, int image);
   void DoubleClicked(QTreeWidgetItem* item);
+  // The grey follows the tree's colours, which the reader may change.
+  void GreyEntries();
 
   std::vector<QTreeWidgetItem*> nodes_;
 };

@@ -6,6 +6,7 @@
 
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
+#include "platform/QtTranslations.h"
 #include "platform/TerminationSignals.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/ReaderWindows.h"
@@ -25,6 +26,7 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
   // The installed icon, where the desktop's theme has it.
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ormenta")));
+  InstallQtTranslations(app);
   Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   AccessibleNames::Install(app);
   if (themed) themed();

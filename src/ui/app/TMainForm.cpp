@@ -32,6 +32,7 @@
 #include "ui/materials/MaterialOpener.h"
 #include "ui/materials/TTolkovForm.h"
 #include "ui/navigation/ReferenceField.h"
+#include "ui/navigation/ShowReference.h"
 #include "ui/parallels/ParallelList.h"
 #include "ui/readings/ReadingsWindow.h"
 #include "ui/search/SearchCommands.h"
@@ -39,6 +40,7 @@
 #include "ui/search/TListForm.h"
 #include "ui/settings/Appearance.h"
 #include "ui/settings/BookmarkTabs.h"
+#include "ui/settings/ReaderChoices.h"
 #include "ui/settings/SettingsFiles.h"
 
 namespace ormenta {
@@ -62,6 +64,7 @@ TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state),
   ui.PopupMenu2 = bookmarkTabs_->PopupMenu2();
   settings_ =
       std::make_unique<SettingsFiles>(state_, *this, ui.r, *appearance_, *bookmarkTabs_, *parallels_, this);
+  choices_ = std::make_unique<ReaderChoices>(ui.Splitter1);
   tray_ = std::make_unique<TrayIcon>(*this);
   ui.PopupMenu3 = tray_->PopupMenu3();
   hotKeys_ = std::make_unique<HotKeys>(*tray_, this);
@@ -98,6 +101,14 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
       mapLinks_ = std::make_unique<MapLinks>(state_, *materialLibrary_, *list, *this);
       mapLinks_->AddTo(ui.PopupMenu1);
     }
+    connect(materials_, &MaterialOpener::mapShown, this,
+            [this](const QString& name) { choices_->AdoptMapWindow(this, name.toStdString()); });
+    choices_->AttachCommentary(tolkovForm_);
+    tolkovForm_->SetTextSize(appearance_->SizeNumber());
+    connect(appearance_.get(), &Appearance::sizeChanged, tolkovForm_, &TTolkovForm::SetTextSize);
+    connect(tolkovForm_, &TTolkovForm::referenceOpened, this, [this](const ::ormenta::Reference& reference) {
+      if (ShowReference(state_, *this, reference)) activateWindow();
+    });
   }
 }
 
@@ -128,6 +139,15 @@ void TMainForm::Connect() {
   connect(tray_.get(), &TrayIcon::aboutRequested, this, [this] { ShowHelp(this); });  // N4Click
   connect(tray_.get(), &TrayIcon::quitRequested, this, &QWidget::close);              // N2Click
   connect(hotKeys_.get(), &HotKeys::activated, this, &TMainForm::RunHotKey);
+  connect(ui.HelpKey, &QAction::triggered, this, [this] { ShowHelp(this); });
+  connect(tray_.get(), &TrayIcon::globalKeysToggled, this, [this](bool on) {
+    choices_->SetGlobalHotKeys(on);
+    if (on) {
+      hotKeys_->RegisterHotKeys();
+    } else {
+      hotKeys_->ReleaseHotKeys();
+    }
+  });
 }
 
 // ---- creation, showing, closing ----
@@ -149,7 +169,12 @@ void TMainForm::FormCreate() {
   statusFont.setBold(true);
   for (QLabel* panel : ui.SB) panel->setFont(statusFont);
   parallels_->LoadParallText();
-  hotKeys_->RegisterHotKeys();
+  choices_->Load();
+  if (choices_->GlobalHotKeys()) {
+    hotKeys_->RegisterHotKeys();
+  } else {
+    tray_->GlobalKeysItem()->setChecked(false);
+  }
   const int32_t p = settings_->CaretPosition();
   ScrollToPlace(p, p);
   state_.history.SetStartPlace(p);
@@ -183,11 +208,14 @@ void TMainForm::CloseFromOutside() {
 }
 
 void TMainForm::CommitData(bool mayAsk) {
-  if (!closeQueried_) settings_->SaveDataFiles(mayAsk);
+  if (closeQueried_) return;
+  settings_->SaveDataFiles(mayAsk);
+  choices_->Save();
 }
 
 void TMainForm::FormCloseQuery() {
   settings_->SaveDataFiles(!closingQuietly_);
+  choices_->Save();
 }
 
 void TMainForm::FormDestroy() {
@@ -210,6 +238,14 @@ void TMainForm::TmTimer() {
   // Start-up is over: the word index of the other ways of searching is
   // built on a worker thread from here.
   state_.wordIndex.Start(state_.text);
+  MarkEntriesWithoutText();
+}
+
+void TMainForm::MarkEntriesWithoutText() {
+  if (materialLibrary_ == nullptr) return;
+  std::vector<std::string> captions;
+  for (const int row : MaterialsWithoutText(*materialLibrary_)) captions.emplace_back(Materials[row].caption);
+  ui.Contents->ShowWithoutText(captions);
 }
 
 void TMainForm::ToolButton5Click() {

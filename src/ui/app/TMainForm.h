@@ -21,6 +21,7 @@ class MaterialLibrary;
 class MaterialOpener;
 class ParallelList;
 class ReadingsWindow;
+class ReaderChoices;
 class ReferenceField;
 class RichPane;
 class SearchCommands;
@@ -52,6 +53,7 @@ class TTolkovForm;
 //   HotKeys, TrayIcon    global hot keys; tray icon and hiding the windows
 //   ReferenceField       a typed reference (Ctrl+L)
 //   ReadingsWindow       the day's readings (Ctrl+D, the pane's menu, the readings index)
+//   ReaderChoices        the options file: sizes, the global keys on or off
 class TMainForm : public QMainWindow, public Navigator {
   Q_OBJECT
 
@@ -89,6 +91,10 @@ class TMainForm : public QMainWindow, public Navigator {
   SearchCommands* Search() { return search_; }
   // "Чтения дня", made when first asked for.
   ReadingsWindow& Readings();
+  // The choices kept in the options file: sizes, the global keys.
+  ReaderChoices& Choices() { return *choices_; }
+  // Greys the contents tree's materials that hold no text in this edition.
+  void MarkEntriesWithoutText();
   int16_t SplashTicks = 0;
 
  public slots:
@@ -135,6 +141,7 @@ class TMainForm : public QMainWindow, public Navigator {
   std::unique_ptr<ParallelList> parallels_;
   std::unique_ptr<HotKeys> hotKeys_;
   std::unique_ptr<TrayIcon> tray_;
+  std::unique_ptr<ReaderChoices> choices_;
   std::unique_ptr<MaterialLibrary> materialLibrary_;
   MaterialOpener* materials_ = nullptr;
   std::unique_ptr<MapLinks> mapLinks_;  // goes before the library it uses

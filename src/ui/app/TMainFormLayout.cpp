@@ -110,7 +110,8 @@ void TMainFormUi::SetupUi(QMainWindow& form) {
   Splitter1->addWidget(panel1);
   Splitter1->setStretchFactor(0, 0);
   Splitter1->setStretchFactor(1, 1);
-  Splitter1->setSizes({155, 652 - 155 - 3});
+  const int treeWidth = Contents->DefaultWidth();
+  Splitter1->setSizes({treeWidth, 652 - treeWidth - 3});
   form.setCentralWidget(central);
 
   BuildStatusBar(*this, form);
@@ -154,8 +155,8 @@ void BuildToolBar(TMainFormUi& ui, QMainWindow& form) {
   ui.ToolButton1 = button("ToolButton1", QStringLiteral("Найти текст"), Picture1::Find);
   spacer("Label3", 24);
   ui.ToolButton11 = button("ToolButton11", QStringLiteral("Перейти к стиху"), Picture1::GotoVerse);
-  ui.ToolButton2 = button("ToolButton2", QStringLiteral("предыдущая глава"), Picture1::PreviousChapter);
-  ui.ToolButton4 = button("ToolButton4", QStringLiteral("следующая глава"), Picture1::NextChapter);
+  ui.ToolButton2 = button("ToolButton2", QStringLiteral("Предыдущая глава"), Picture1::PreviousChapter);
+  ui.ToolButton4 = button("ToolButton4", QStringLiteral("Следующая глава"), Picture1::NextChapter);
   spacer("Label5", 24);
   ui.ToolButton6 = button("ToolButton6", QStringLiteral("Закладки"), Picture1::Bookmark);
   ui.ToolButton8 =
@@ -177,7 +178,7 @@ void BuildToolBar(TMainFormUi& ui, QMainWindow& form) {
   ui.ToolButton13->setPopupMode(QToolButton::MenuButtonPopup);
   ui.ParalBut = button("ParalBut", QStringLiteral("Параллельные места"), Picture1::Parallels);
   spacer("Label6", 10);
-  ui.ToolButton3 = button("ToolButton3", QStringLiteral("О программе"), Picture1::About);
+  ui.ToolButton3 = button("ToolButton3", QStringLiteral("Справка (F1)"), Picture1::About);
   spacer("Label2", 10);
   ui.ToolButton5 = button("ToolButton5", QStringLiteral("Выход из программы"), Picture1::Exit);
 }
@@ -224,6 +225,12 @@ void BuildMenus(TMainFormUi& ui, QMainWindow& form) {
     action->setShortcutContext(Qt::WindowShortcut);
     form.addAction(action);
   }
+  // F1 from any of the reader's windows.
+  ui.HelpKey = new QAction(QStringLiteral("Справка"), &form);
+  ui.HelpKey->setObjectName(QStringLiteral("HelpKey"));
+  ui.HelpKey->setShortcut(QKeySequence(Qt::Key_F1));
+  ui.HelpKey->setShortcutContext(Qt::ApplicationShortcut);
+  form.addAction(ui.HelpKey);
   ui.TypeReference = new QAction(QStringLiteral("Перейти к месту..."), &form);
   ui.TypeReference->setObjectName(QStringLiteral("TypeReference"));
   ui.TypeReference->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

@@ -61,6 +61,7 @@ struct TMainFormUi {
   QAction* Copy_ = nullptr;          // copy the selection (Ctrl+C)
   QAction* N11 = nullptr;            // "Копировать стих" (Ctrl+Alt+C)
   QAction* About = nullptr;          // "О программе"
+  QAction* HelpKey = nullptr;        // F1, from any window: the help window
   QAction* TypeReference = nullptr;  // Ctrl+L, a window shortcut: the field for a typed reference
   QAction* DayReadings = nullptr;    // "Чтения дня" (Ctrl+D): the day's Apostle and Gospel
 

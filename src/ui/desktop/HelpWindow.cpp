@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrows
   setWindowTitle(QStringLiteral("Ормента 1.4 — справка"));
   // The reader keeps the keyboard; a click brings the help to the front.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);
   resize(760, 620);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -67,6 +67,11 @@ TrayIcon::TrayIcon(QWidget& mainForm) : QObject(&mainForm), mainForm_(mainForm) 
   n1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   QAction* n4 = Item(popupMenu3_, "N4", QStringLiteral("О программе"));
   n4->setIcon(ImageList2(Picture2::About));
+  // Above the separator, so that "Выйти" stays the last item.
+  globalKeys_ = Item(popupMenu3_, "GlobalKeys", QStringLiteral("Глобальные клавиши"));
+  globalKeys_->setCheckable(true);
+  globalKeys_->setChecked(true);
+  connect(globalKeys_, &QAction::toggled, this, &TrayIcon::globalKeysToggled);
   popupMenu3_->addSeparator()->setObjectName(QStringLiteral("N5"));
   QAction* n2 = Item(popupMenu3_, "N2", QStringLiteral("Выйти"));
   n2->setIcon(ImageList2(Picture2::Exit));

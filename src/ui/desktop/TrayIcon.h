@@ -41,8 +41,10 @@ class TrayIcon : public QObject {
   bool MainFormShown() const;
 
   QSystemTrayIcon* RxTrayIcon1() const { return rxTrayIcon1_; }
-  // The tray menu: N1 "Развернуть"/"Свернуть", N4 "О программе", N2 "Выйти".
+  // The tray menu: N1 "Развернуть"/"Свернуть", N4 "О программе", the
+  // checkable "Глобальные клавиши", N2 "Выйти".
   QMenu* PopupMenu3() const { return popupMenu3_; }
+  QAction* GlobalKeysItem() const { return globalKeys_; }
   const WindowFlags& Flags() const { return flags_; }
 
   void RxTrayIcon1Click();  // a click on the icon: the minimise command
@@ -56,6 +58,8 @@ class TrayIcon : public QObject {
   void aboutRequested();
   // The program is to end as its close does.
   void quitRequested();
+  // "Глобальные клавиши" checked or cleared: the system-wide keys on or off.
+  void globalKeysToggled(bool on);
 
  protected:
   // The window manager's minimise button and menu lead here.
@@ -72,6 +76,7 @@ class TrayIcon : public QObject {
   QWidget& mainForm_;
   QMenu* popupMenu3_ = nullptr;
   QAction* n1_ = nullptr;
+  QAction* globalKeys_ = nullptr;
   QSystemTrayIcon* rxTrayIcon1_ = nullptr;
   QTimer* settle_ = nullptr;
   Pending pending_ = Pending::kNone;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 #include "core/materials/MaterialCatalogue.h"
 #include "core/materials/MaterialLibrary.h"
@@ -22,8 +23,11 @@ void MaterialOpener::Open(int row, const QString& caption, const QColor& backgro
     case MaterialOpening::Status::CannotLoad:
       emit cannotLoad(QString::fromStdString(opening.message));
       break;
+    case MaterialOpening::Status::MapShown:
+      emit mapShown(QString::fromStdString(std::string(Materials[row].argument)));
+      break;
     default:
-      break;  // no entry, no stream, a map shown: nothing more to do
+      break;  // no entry, no stream: nothing more to do
   }
 }
 

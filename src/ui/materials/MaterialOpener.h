@@ -22,6 +22,8 @@ class MaterialOpener : public QObject {
 
  signals:
   void cannotLoad(const QString& message);
+  // The map library has shown the map of this name ("one", "two", "three").
+  void mapShown(const QString& name);
 
  private:
   MaterialLibrary& library_;

@@ -4,9 +4,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/references/ReferenceLinks.h"
 #include "core/text/Cp1251.h"
 #include "platform/CommentaryPane.h"
 #include "platform/SystemColors.h"
@@ -40,6 +43,11 @@ TTolkovForm::TTolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   setObjectName(QStringLiteral("TolkovForm"));
   ui.SetupUi(*this);
   connect(ui.N1, &QAction::triggered, this, &TTolkovForm::N1Click);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);  // as every tool window
+  connect(ui.TolR, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    if (const auto reference = ReferenceOfLink(link.toString().toStdString()))
+      emit referenceOpened(*reference);
+  });
   connect(ui.TolR, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ui.PopupMenu1->popup(ui.TolR->viewport()->mapToGlobal(at)); });
 }
@@ -78,6 +86,13 @@ void TTolkovFormUi::SetupUi(QWidget& form) {
   form.move(117, 111);
 }
 
+void TTolkovForm::SetTextSize(int points) {
+  if (points <= 0) return;
+  QFont font = ui.TolR->font();
+  font.setPointSize(points);
+  ui.TolR->setFont(font);
+}
+
 void TTolkovForm::N1Click() {
   emit findTextRequested();
 }
@@ -95,7 +110,8 @@ void TTolkovForm::ReadTolk(const QString& title, std::string_view bytes, const Q
   activateWindow();
   setWindowTitle(title);
   if (!bytes.empty() && bytes.front() == '<') {
-    ui.TolR->ShowHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const std::string linked = LinkReferences(bytes);
+    ui.TolR->ShowHtml(QString::fromUtf8(linked.data(), static_cast<qsizetype>(linked.size())));
   } else {
     ui.TolR->ShowPlainText(PlainText(bytes));
   }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "core/references/ParseReference.h"
 #include "ui/materials/TTolkovFormUi.h"
 
 namespace ormenta {
@@ -22,12 +23,17 @@ class TTolkovForm : public QWidget {
   // with '<' is UTF-8 HTML; any other is plain Windows-1251 text.
   void ReadTolk(const QString& title, std::string_view bytes, const QColor& background);
 
+  // The text follows the reader's font size (points).
+  void SetTextSize(int points);
+
   // The widgets, under their design names.
   TTolkovFormUi ui;
 
  signals:
   // "Найти текст": the find dialog is to open on this window's text.
   void findTextRequested();
+  // A Bible reference in the text was clicked: the pane is to go there.
+  void referenceOpened(const Reference& reference);
 
  private:
   void N1Click();  // "Найти текст": findTextRequested

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -58,6 +59,7 @@ TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWid
       mainForm_(mainForm) {
   setObjectName(QStringLiteral("ListForm"));
   ui.SetupUi(*this);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);  // as every tool window
   model_ = new FoundListModel(state_.found, this);
   ui.LB->setModel(model_);
   Connect();

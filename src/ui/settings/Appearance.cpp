@@ -112,10 +112,11 @@ void Appearance::FontSizeChange() {
   });
   r_->viewport()->update();
   navigator_.SetStatusPanel(3, std::string());
+  emit sizeChanged(SizeNumber());
 }
 
 void Appearance::N3Click() {
-  const std::optional<QColor> color = Dialogs::ChooseColor(dialogParent_, dialogColor_);
+  const std::optional<QColor> color = Dialogs::ChooseColor(dialogParent_, DialogColor(r_->BackgroundColor()));
   if (!color) return;
   dialogColor_ = *color;
   const uint32_t value = FromQColor(*color);
@@ -127,7 +128,7 @@ void Appearance::N3Click() {
 
 void Appearance::N10Click() {
   r_->setFocus();
-  const std::optional<QColor> color = Dialogs::ChooseColor(dialogParent_, dialogColor_);
+  const std::optional<QColor> color = Dialogs::ChooseColor(dialogParent_, DialogColor(r_->TextColor()));
   if (!color) return;
   dialogColor_ = *color;
   t_->setFocus();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QListWidget;
@@ -50,8 +51,13 @@ class Appearance : public QObject {
   int SizeNumber() const;
   void SetSizeText(int size);
 
-  // The colour the dialog opens with: the one last chosen in it.
-  QColor DialogColor() const { return dialogColor_; }
+  // The colour the dialog opens with: the one last chosen in it, or before
+  // any choice the colour in use (current: the background or the text colour).
+  QColor DialogColor(const QColor& current) const { return dialogColor_.value_or(current); }
+
+ signals:
+  // The text's size is now this many points.
+  void sizeChanged(int points);
 
  public slots:
   void FontSizeChange();  // a size chosen in FontSize
@@ -72,7 +78,7 @@ class Appearance : public QObject {
   ReaderState& state_;
   Navigator& navigator_;
   uint32_t paneColor_;
-  QColor dialogColor_ = Qt::black;
+  std::optional<QColor> dialogColor_;
 };
 
 }  // namespace ormenta
