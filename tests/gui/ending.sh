@@ -52,7 +52,7 @@ focus_main() {
   sleep 0.3
 }
 # A bookmark where the pane is pressed: the context menu from the keyboard,
-# its item "Установить закладку" fifth from the bottom.
+# its item "Установить закладку" sixth from the bottom.
 set_bookmark() {
   local px py
   px=$(field pane 2) py=$(field pane 3)
@@ -60,7 +60,7 @@ set_bookmark() {
   sleep 0.3
   xdotool key Menu
   sleep 0.5
-  xdotool key Up Up Up Up Up Return
+  xdotool key Up Up Up Up Up Up Return
   sleep 0.5
 }
 wait_end() {
@@ -102,7 +102,7 @@ focus_main
 set_bookmark
 xdotool key Menu
 sleep 0.5
-xdotool key Up Return  # "О программе", the last item
+xdotool key Up Up Return  # "О программе", before "Чтения дня"
 wait_visible 'справка' || fail "no help window"
 helpwin=$(xdotool search --onlyvisible --name 'справка' | head -1)
 focus_main

@@ -33,14 +33,14 @@ start() {
 
 # A bookmark at a point of the pane: a left press there, then the pane's
 # context menu from the keyboard, its item "Установить закладку" reached
-# from the bottom (О программе, Копировать стих, Копировать..., Скрыть
-# закладки, Установить закладку).
+# from the bottom (Чтения дня, О программе, Копировать стих, Копировать...,
+# Скрыть закладки, Установить закладку).
 bookmark_at() {
   xdotool mousemove "$1" "$2" click 1
   sleep 0.3
   xdotool key Menu
   sleep 0.5
-  xdotool key Up Up Up Up Up Return
+  xdotool key Up Up Up Up Up Up Return
   sleep 0.5
 }
 
