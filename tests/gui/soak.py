@@ -178,8 +178,9 @@ class Soak:
         pause(self.rng)
         self.key("Menu")
         pause(self.rng, 0.3, 0.5)
-        # "Установить закладку", reached from the bottom of the menu.
-        self.key("Up", "Up", "Up", "Up", "Up", "Return")
+        # "Установить закладку", reached from the bottom of the menu (below
+        # it: the strip's item, two copies, "О программе", "Чтения дня").
+        self.key("Up", "Up", "Up", "Up", "Up", "Up", "Return")
 
     def bookmark_tabs(self):
         state = self.reader.read()
