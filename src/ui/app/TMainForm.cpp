@@ -101,8 +101,9 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
       mapLinks_ = std::make_unique<MapLinks>(state_, *materialLibrary_, *list, *this);
       mapLinks_->AddTo(ui.PopupMenu1);
     }
-    connect(materials_, &MaterialOpener::mapShown, this,
-            [this](const QString& name) { choices_->AdoptMapWindow(this, name.toStdString()); });
+    const auto adoptMap = [this](const QString& name) { choices_->AdoptMapWindow(this, name.toStdString()); };
+    connect(materials_, &MaterialOpener::mapShown, this, adoptMap);
+    if (mapLinks_) connect(mapLinks_.get(), &MapLinks::mapShown, this, adoptMap);
     choices_->AttachCommentary(tolkovForm_);
     tolkovForm_->SetTextSize(appearance_->SizeNumber());
     connect(appearance_.get(), &Appearance::sizeChanged, tolkovForm_, &TTolkovForm::SetTextSize);

@@ -57,7 +57,9 @@ void MapLinks::OpenPlace(const MapPlaceName& place) {
   try {
     library_.ShowMapPlace(place.map, place.name, reinterpret_cast<uintptr_t>(&owner_));
   } catch (...) {
+    return;
   }
+  emit mapShown(QString::fromStdString(place.map));
 }
 
 void MapLinks::ListPlace(const QString& name) {

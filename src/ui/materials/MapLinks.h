@@ -42,6 +42,10 @@ class MapLinks : public QObject {
   // Opens the map of a place centred on it, marked.
   void OpenPlace(const MapPlaceName& place);
 
+ signals:
+  // A map window was shown: "one", "two" or "three".
+  void mapShown(const QString& name);
+
  private:
   static void ListPlaceCall(void* context, const char* name);
 
