@@ -32,7 +32,7 @@ grep -v '^running with root' "$tmp/lintian.txt" || true
 # Dependencies computed from the binaries, and Qt's Russian texts named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 libstemmer0d qt6-translations-l10n; do
-  [[ $depends == *"$lib "* || $depends == *"$lib," || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
+  [[ $depends == *"$lib "* || $depends == *"$lib,"* || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
 done
 
 dpkg-deb -x "$deb" "$root"
@@ -110,13 +110,12 @@ xprop -id "$main" WM_CLASS | grep -q '"ormenta", "ormenta"' || fail "WM_CLASS: $
 # Past the splash window's three seconds.
 for _ in $(seq 80); do visible '^Ормента 1\.4$' || break; sleep 0.1; done
 
-# Help from the reading pane's context menu (its last item), then closed.
+# Help by F1 from the reading pane, then closed.
 help='^Ормента 1\.4 — справка$'
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 1000 650 click 1
-xdotool key Menu
-sleep 0.5
-xdotool key Up Return
+sleep 0.3
+xdotool key F1
 wait_visible "$help" || fail "no help window"
 sleep 0.5
 import -window root "$artifacts/package-help.png"
