@@ -4,7 +4,9 @@
 // a line "shot N" asks the script for a screenshot, taken while the driver
 // waits. The keys go through the toolkit's own key path (QTest), as typed
 // keys do; the search and the bookmark are the button's and the menu item's
-// own slots.
+// own slots. With ORMENTA_TEST_WATCH set the driver only looks: the
+// platform and the status bar's note, and "find 1" once the find dialog
+// shows, whoever opens it.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
@@ -60,6 +62,21 @@ void RunSteps(QObject* owner, std::vector<std::function<void()>> steps, int paus
 
 int main(int argc, char** argv) {
   return RunReader(argc, argv, [](TMainForm& form) {
+    if (qEnvironmentVariableIsSet("ORMENTA_TEST_WATCH")) {
+      QTimer::singleShot(3500, &form, [&form] {
+        Log(QStringLiteral("platform"), QGuiApplication::platformName());
+        Log(QStringLiteral("note"), form.ui.SB[3]->text());
+        auto* timer = new QTimer(&form);
+        QObject::connect(timer, &QTimer::timeout, &form, [timer] {
+          TFindForm* find = Window<TFindForm>();
+          if (find == nullptr || !find->isVisible()) return;
+          Log(QStringLiteral("find"), QStringLiteral("1"));
+          timer->stop();
+        });
+        timer->start(100);
+      });
+      return;
+    }
     // The first step once the splash window has gone, at the third second.
     QTimer::singleShot(3500, &form, [&form] {
       RunSteps(

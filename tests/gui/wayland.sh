@@ -13,42 +13,13 @@ fail() {
   [ -n "${log:-}" ] && [ -f "$log" ] && cat "$log"
   exit 1
 }
-command -v weston >/dev/null || { echo "SKIP: no weston"; exit 77; }
-
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wlsession.sh"
+start_wayland_session
+start_session_bus
 workdir=$(mktemp -d)
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$runtime" "$workdir"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime
-# Pixman renders, so that the screenshots hold pixels; --debug lets the
-# screenshot client in.
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --socket=ormenta-test \
-  --idle-time=0 --debug >"$runtime/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 100); do
-  [ -S "$runtime/ormenta-test" ] && break
-  kill -0 "$WESTON_PID" 2>/dev/null || break
-  sleep 0.05
-done
-if ! [ -S "$runtime/ormenta-test" ]; then
-  cat "$runtime/weston.log"
-  echo "SKIP: weston does not start here"
-  exit 77
-fi
-export WAYLAND_DISPLAY=ormenta-test QT_QPA_PLATFORM=wayland
-unset DISPLAY
+WL_CLEANUP=$workdir
 
-shot() {
-  (cd "$runtime" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter) ||
-    fail "no screenshot from the compositor"
-  mv "$runtime"/wayland-screenshot-*.png "$artifacts/gui-wayland-$1.png"
-}
 value() { awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); v = $0 } END { print v }' "$log"; }
 
 cd "$workdir"
@@ -61,7 +32,7 @@ for _ in $(seq 300); do
   kill -0 "$APP_PID" 2>/dev/null || break
   while [ "$(grep -c '^shot ' "$log")" -gt "$shots" ]; do
     shots=$((shots + 1))
-    shot "$shots"
+    wl_shot "wayland-$shots"
   done
   sleep 0.1
 done

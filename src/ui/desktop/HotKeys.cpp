@@ -4,6 +4,7 @@
 
 #include "core/desktop/HotKeyTable.h"
 #include "platform/GlobalHotKeys.h"
+#include "platform/PortalHotKeys.h"
 #include "platform/WindowHotKeys.h"
 #include "ui/desktop/TrayIcon.h"
 
@@ -34,7 +35,7 @@ HotKeys::Reach HotKeys::ReachOfPlatform() {
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("xcb")) return Reach::kDesktop;
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return Reach::kNone;
-  return Reach::kWindows;
+  return PortalHotKeys::IsAvailable() ? Reach::kPortal : Reach::kWindows;
 }
 
 HotKeys::HotKeys(TrayIcon& tray, QObject* parent, Reach reach) : QObject(parent), tray_(tray) {
@@ -44,6 +45,9 @@ HotKeys::HotKeys(TrayIcon& tray, QObject* parent, Reach reach) : QObject(parent)
   if (reach == Reach::kWindows) {
     windowKeys_ = new WindowHotKeys(this);
     connect(windowKeys_, &WindowHotKeys::Activated, this, run);
+  } else if (reach == Reach::kPortal) {
+    portalKeys_ = new PortalHotKeys(this);
+    connect(portalKeys_, &PortalHotKeys::Activated, this, run);
   } else {
     keys_ = new GlobalHotKeys(this);
     connect(keys_, &GlobalHotKeys::Activated, this, run);
@@ -57,15 +61,20 @@ void HotKeys::RegisterHotKeys() {
   for (const HotKey& hotKey : kHotKeys) {
     if (windowKeys_ != nullptr) {
       windowKeys_->Register(hotKey.key, QtModifiers(hotKey.modifiers));
+    } else if (portalKeys_ != nullptr) {
+      portalKeys_->Register(QString::fromLatin1(hotKey.atomName), hotKey.key, QtModifiers(hotKey.modifiers));
     } else {
       keys_->Register(hotKey.key, QtModifiers(hotKey.modifiers));
     }
   }
+  if (portalKeys_ != nullptr) portalKeys_->Bind();
 }
 
 void HotKeys::ReleaseHotKeys() {
   if (windowKeys_ != nullptr) {
     windowKeys_->UnregisterAll();
+  } else if (portalKeys_ != nullptr) {
+    portalKeys_->UnregisterAll();
   } else {
     keys_->UnregisterAll();
   }

@@ -10,6 +10,7 @@ namespace ormenta {
 inline constexpr const char* kKeysOnlyInsideNote = "Клавиши лишь в Орменте";
 
 class GlobalHotKeys;
+class PortalHotKeys;
 class TrayIcon;
 class WindowHotKeys;
 
@@ -17,14 +18,16 @@ class WindowHotKeys;
 // created, given back when it is destroyed. A combination that another
 // program holds already is simply not ours. What a key asks for is told by
 // activated(); the main window runs it. Where the session lets no program
-// take keys for the whole desktop (Wayland), the same combinations act
-// while a window of the reader has the focus.
+// take keys for the whole desktop (Wayland), the desktop portal is asked
+// for them; without it the same combinations act while a window of the
+// reader has the focus.
 class HotKeys : public QObject {
   Q_OBJECT
 
  public:
   enum class Reach : uint8_t {
     kDesktop,  // X11 key grabs
+    kPortal,   // the desktop portal's global shortcuts
     kWindows,  // only inside the reader's windows
     kNone,     // no keyboard of a user (offscreen, minimal)
   };
@@ -52,6 +55,7 @@ class HotKeys : public QObject {
   TrayIcon& tray_;
   GlobalHotKeys* keys_ = nullptr;
   WindowHotKeys* windowKeys_ = nullptr;
+  PortalHotKeys* portalKeys_ = nullptr;
 };
 
 }  // namespace ormenta
