@@ -2,8 +2,9 @@
 # Wayland plug-in, no X server at all. The session driver walks it from
 # inside (no xdotool here): the main window with its text, the in-window hot
 # keys and their note in the status bar, a search that lists its places, a
-# bookmark, Ctrl+Alt+X, and both data files written. The screenshots are the
-# compositor's own. Skipped (77) only when weston cannot start here.
+# bookmark, Ctrl+Alt+X, and both data files written; then with the global
+# keys switched off, no note. The screenshots are the compositor's own.
+# Skipped (77) only when weston cannot start here.
 set -euo pipefail
 driver=$(realpath "$1")
 artifacts=$(realpath -m "$2")
@@ -51,4 +52,19 @@ cat "$log"
 [ "$shots" = 2 ] || fail "$shots screenshots"
 [ -s BibleBookmarks.dat ] || fail "no BibleBookmarks.dat"
 [ -s Settings.dat ] || fail "no Settings.dat"
+
+# With the global keys switched off there is nothing to tell.
+grep -qx 'GlobalHotKeys=1' Ormenta.ini || fail "Ormenta.ini: $(cat Ormenta.ini)"
+sed -i 's/^GlobalHotKeys=1$/GlobalHotKeys=0/' Ormenta.ini
+: >"$log"
+ORMENTA_TEST_WATCH=1 ORMENTA_TEST_LOG=$log "$driver" 2>"$workdir/stderr.txt" &
+APP_PID=$!
+for _ in $(seq 100); do
+  grep -q '^note' "$log" && break
+  sleep 0.1
+done
+kill -TERM "$APP_PID"
+wait "$APP_PID" || fail "program ended with an error after SIGTERM"
+APP_PID=
+grep -qx 'note ' "$log" || fail "keys off, yet the status bar says: $(grep '^note' "$log")"
 echo "gui wayland: passed"
