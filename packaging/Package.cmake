@@ -25,6 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/ormenta/ormenta")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not a library, so shlibdeps cannot find it: Qt's own Russian texts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+# Native windows in a Wayland session; without it the reader runs through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Ormenta shows the Russian Synodal translation of the Bible (1876), with the

@@ -2,7 +2,8 @@
 # Benchmarks: place tracking and jumps, search, parallel passages, data
 # files, references and word forms, materials and maps, the bookmark strip,
 # hiding to the tray, and the start-up time and memory of the program under
-# Xvfb (also with many bookmarks and with a damaged bookmark file). --smoke runs
+# Xvfb (also with many bookmarks and with a damaged bookmark file) and beside
+# it under a headless Wayland compositor. --smoke runs
 # each briefly, to show they still work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ if [ "${1:-}" = "--smoke" ]; then
   QT_QPA_PLATFORM=offscreen build/bench/materials_bench 3 >/dev/null
   for b in build/bench/*_ui_bench; do QT_QPA_PLATFORM=offscreen "$b" 3 >/dev/null; done
   bench/startup.sh 1 >/dev/null
+  bench/startup_wayland.sh 1 >/dev/null
   bench/desktop.sh 1 >/dev/null
   echo "bench smoke: all benchmarks ran"
 else
@@ -27,5 +29,6 @@ else
   QT_QPA_PLATFORM=offscreen build/bench/materials_bench 30
   for b in build/bench/*_ui_bench; do QT_QPA_PLATFORM=offscreen "$b" 30; done
   bench/startup.sh 9
+  bench/startup_wayland.sh 9
   bench/desktop.sh 21
 fi

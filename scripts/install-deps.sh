@@ -18,6 +18,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream
   # the accessibility test: the AT-SPI bus, pyatspi, a private session bus
   python3-pyatspi at-spi2-core dbus-daemon dbus-bin
+  # a headless Wayland compositor, Qt's Wayland plug-in; the D-Bus tray test
+  weston qt6-wayland python3-dbus python3-gi
 )
 
 missing=()

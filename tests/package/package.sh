@@ -2,8 +2,9 @@
 # The Debian package as a user gets it: lintian on the .deb, the menu entry
 # and the AppStream file as shipped, then the package unpacked into a
 # temporary root (dpkg-deb -x) and its launcher started under Xvfb with a
-# fresh home. The launcher's choice of data folder is checked first with a
-# stand-in for the reader, under a prefix with a blank in its name.
+# fresh home, then once more in a Wayland session. The launcher's choice of
+# data folder is checked first with a stand-in for the reader, under a
+# prefix with a blank in its name.
 # Screenshots go to the artifacts folder.
 #   tests/package/package.sh <package.deb> <artifacts folder>
 set -euo pipefail
@@ -34,6 +35,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 libstemmer0d qt6-translations-l10n; do
   [[ $depends == *"$lib "* || $depends == *"$lib,"* || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/ormenta usr/libexec/ormenta/ormenta; do
@@ -140,4 +142,32 @@ close_reader
 [ -s "$data/Settings.dat" ] || fail "no Settings.dat in the data folder"
 stray=$(find "$home" "$tmp/root" -name '*.dat')
 [ -z "$stray" ] || fail "data files outside the data folder: $stray"
+
+# The same launcher in a Wayland session (weston's headless compositor):
+# the reader starts in its data folder with its window, and a SIGTERM, as
+# the session's end sends, leaves the data files written.
+echo "-- the launcher under Wayland"
+stop_x_session
+status=0
+(
+  source "$here/../gui/wlsession.sh"
+  start_wayland_session
+  start_session_bus
+  home=$tmp/home-wayland
+  data=$tmp/data-wayland/ormenta
+  mkdir -p "$home"
+  (cd / && exec env HOME="$home" XDG_DATA_HOME="$tmp/data-wayland" "$root/usr/bin/ormenta") &
+  APP_PID=$!
+  sleep 4
+  kill -0 "$APP_PID" 2>/dev/null || fail "the reader ended under Wayland"
+  [ "$(readlink "/proc/$APP_PID/exe")" = "$root/usr/libexec/ormenta/ormenta" ] || fail "the launcher did not exec the reader"
+  [ "$(readlink "/proc/$APP_PID/cwd")" = "$data" ] || fail "the reader runs in $(readlink "/proc/$APP_PID/cwd")"
+  wl_shot package-wayland
+  kill -TERM "$APP_PID"
+  wait "$APP_PID" || fail "the reader ended with an error after SIGTERM"
+  APP_PID=
+  [ -s "$data/Settings.dat" ] || fail "no Settings.dat in the data folder under Wayland"
+) || status=$?
+[ "$status" = 77 ] && echo "no Wayland compositor here: that part skipped"
+[ "$status" = 0 ] || [ "$status" = 77 ] || exit "$status"
 echo "package: passed"

@@ -203,6 +203,71 @@ class DesktopTest : public QObject {
     QVERIFY(!find_->isVisible());
   }
 
+  // Where keys cannot be taken for the whole desktop: the combinations typed
+  // into a window of the reader, by key and, in a Cyrillic layout, by the
+  // key's place; the window's own Ctrl+F item must not fire as well.
+  void hotKeysInsideTheWindowsWhereTheyCannotBeGlobal_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("action");
+    const int ctrl = Qt::ControlModifier, ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    const auto none = static_cast<int>(HotKeyAction::kNone);
+    QTest::newRow("Ctrl+F") << int(Qt::Key_F) << ctrl << 0u << true
+                            << static_cast<int>(HotKeyAction::kFindClick);
+    QTest::newRow("Ctrl+F, Russian layout")
+        << 0x0410 << ctrl << 41u << true << static_cast<int>(HotKeyAction::kFindClick);
+    QTest::newRow("Ctrl+Shift+F") << int(Qt::Key_F) << (ctrl | int(Qt::ShiftModifier)) << 0u << true << none;
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << 0u << true
+                            << static_cast<int>(HotKeyAction::kShowGoto);
+    QTest::newRow("Ctrl+Alt+C") << int(Qt::Key_C) << ctrlAlt << 0u << true
+                                << static_cast<int>(HotKeyAction::kCopyVerse);
+    QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << ctrlAlt << 0u << true
+                                << static_cast<int>(HotKeyAction::kCloseMainWindow);
+    QTest::newRow("Ctrl+O hidden") << int(Qt::Key_O) << ctrl << 0u << false
+                                   << static_cast<int>(HotKeyAction::kMinimiseCommand);
+    QTest::newRow("Ctrl+F hidden") << int(Qt::Key_F) << ctrl << 0u << false << none;
+    QTest::newRow("Ctrl+Alt+X hidden") << int(Qt::Key_X) << ctrlAlt << 0u << false << none;
+  }
+  void hotKeysInsideTheWindowsWhereTheyCannotBeGlobal() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(bool, shown);
+    QFETCH(int, action);
+    HotKeys keys(*tray_, nullptr, HotKeys::Reach::kWindows);
+    QVERIFY(keys.OnlyInside());
+    keys.RegisterHotKeys();
+    QList<int> actions;
+    connect(&keys, &HotKeys::activated, this, [&](HotKeyAction a) { actions << static_cast<int>(a); });
+    int findItem = 0;
+    connect(form_->ui.Find, &QAction::triggered, this, [&] { ++findItem; });
+    if (!shown) N1()->trigger();
+    QCOMPARE(tray_->MainFormShown(), shown);
+
+    const auto press = [&] {
+      const auto mods = static_cast<Qt::KeyboardModifiers>(modifiers);
+      if (scanCode == 0) {
+        QTest::keyClick(form_->ui.r, static_cast<Qt::Key>(key), mods);
+      } else {
+        QKeyEvent event(QEvent::KeyPress, key, mods, scanCode, 0, 0, QStringLiteral("а"));
+        QCoreApplication::sendEvent(form_->ui.r, &event);
+      }
+      QCoreApplication::processEvents();
+    };
+    press();
+    QCOMPARE(actions, action == static_cast<int>(HotKeyAction::kNone) ? QList<int>{} : QList<int>{action});
+    if (key == Qt::Key_F && modifiers == Qt::ControlModifier) QCOMPARE(findItem, 0);
+
+    // Switched off, the keys are the windows' own again.
+    keys.ReleaseHotKeys();
+    actions.clear();
+    press();
+    QVERIFY(actions.isEmpty());
+    if (shown && key == Qt::Key_F && modifiers == Qt::ControlModifier && scanCode == 0) QCOMPARE(findItem, 1);
+  }
+
   void ctrlAltCCopiesTheVerseOnlyOnAVerse() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));

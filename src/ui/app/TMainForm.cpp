@@ -189,6 +189,12 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
   ui.r->setFocus();
   ShowPlace();
+  // Where the keys cannot reach past the reader the user is told so once,
+  // since the help and the tray menu promise more.
+  if (!keysNoteShown_ && hotKeys_->OnlyInside() && choices_->GlobalHotKeys()) {
+    keysNoteShown_ = true;
+    SetStatusPanel(3, kKeysOnlyInsideNote);
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

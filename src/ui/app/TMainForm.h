@@ -153,6 +153,7 @@ class TMainForm : public QMainWindow, public Navigator {
   TTolkovForm* tolkovForm_ = nullptr;
   bool closeQueried_ = false;
   bool closingQuietly_ = false;
+  bool keysNoteShown_ = false;  // the hot keys' reach told in the status bar
 };
 
 }  // namespace ormenta

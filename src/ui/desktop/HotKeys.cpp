@@ -1,7 +1,11 @@
 #include "ui/desktop/HotKeys.h"
 
+#include <QGuiApplication>
+
 #include "core/desktop/HotKeyTable.h"
 #include "platform/GlobalHotKeys.h"
+#include "platform/PortalHotKeys.h"
+#include "platform/WindowHotKeys.h"
 #include "ui/desktop/TrayIcon.h"
 
 namespace ormenta {
@@ -27,22 +31,53 @@ uint16_t TableModifiers(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-HotKeys::HotKeys(TrayIcon& tray, QObject* parent)
-    : QObject(parent), tray_(tray), keys_(new GlobalHotKeys(this)) {
-  connect(keys_, &GlobalHotKeys::Activated, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+HotKeys::Reach HotKeys::ReachOfPlatform() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("xcb")) return Reach::kDesktop;
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return Reach::kNone;
+  return PortalHotKeys::IsAvailable() ? Reach::kPortal : Reach::kWindows;
+}
+
+HotKeys::HotKeys(TrayIcon& tray, QObject* parent, Reach reach) : QObject(parent), tray_(tray) {
+  const auto run = [this](int key, Qt::KeyboardModifiers modifiers) {
     WMHotKey(TableModifiers(modifiers), static_cast<uint16_t>(key));
-  });
+  };
+  if (reach == Reach::kWindows) {
+    windowKeys_ = new WindowHotKeys(this);
+    connect(windowKeys_, &WindowHotKeys::Activated, this, run);
+  } else if (reach == Reach::kPortal) {
+    portalKeys_ = new PortalHotKeys(this);
+    connect(portalKeys_, &PortalHotKeys::Activated, this, run);
+  } else {
+    keys_ = new GlobalHotKeys(this);
+    connect(keys_, &GlobalHotKeys::Activated, this, run);
+  }
 }
 
 HotKeys::~HotKeys() = default;
 
 void HotKeys::RegisterHotKeys() {
   // The results are not looked at: a taken combination does nothing here.
-  for (const HotKey& hotKey : kHotKeys) keys_->Register(hotKey.key, QtModifiers(hotKey.modifiers));
+  for (const HotKey& hotKey : kHotKeys) {
+    if (windowKeys_ != nullptr) {
+      windowKeys_->Register(hotKey.key, QtModifiers(hotKey.modifiers));
+    } else if (portalKeys_ != nullptr) {
+      portalKeys_->Register(QString::fromLatin1(hotKey.atomName), hotKey.key, QtModifiers(hotKey.modifiers));
+    } else {
+      keys_->Register(hotKey.key, QtModifiers(hotKey.modifiers));
+    }
+  }
+  if (portalKeys_ != nullptr) portalKeys_->Bind();
 }
 
 void HotKeys::ReleaseHotKeys() {
-  keys_->UnregisterAll();
+  if (windowKeys_ != nullptr) {
+    windowKeys_->UnregisterAll();
+  } else if (portalKeys_ != nullptr) {
+    portalKeys_->UnregisterAll();
+  } else {
+    keys_->UnregisterAll();
+  }
 }
 
 void HotKeys::WMHotKey(uint16_t modifiers, uint16_t key) {
