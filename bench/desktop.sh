@@ -6,13 +6,14 @@ cd "$(dirname "$0")/.."
 runs=${1:-21}
 bench=${DESKTOP_BENCH:-build/bench/desktop_bench}
 [ -x "$bench" ] || { echo "build first: scripts/build.sh"; exit 1; }
+for n in $(seq 90 199); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+done
+export DISPLAY=":$n"
 config=$(mktemp -d)
-# Xvfb picks a free display and names it on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$config/display" >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 pids=$!
 trap 'kill $pids 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$config"' EXIT
-for _ in $(seq 100); do [ -s "$config/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$config/display")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 printf 'TaskBarEnableSystemTray=0\n' >"$config/preferences"
 ICEWM_PRIVCFG="$config" icewm >/dev/null 2>&1 &

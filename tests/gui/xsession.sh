@@ -14,18 +14,13 @@ fail() {
 # WxH, 1280x800 when none is given), and stops it on exit or on
 # stop_x_session, after which another may be started. Sets DISPLAY.
 start_x_session() {
-  # Xvfb picks a free display itself and names it on the descriptor: two
-  # sessions started at once never take the same number.
-  local named
-  named=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$named" ] && break
-    sleep 0.05
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
   done
-  export DISPLAY=":$(head -1 "$named")"
-  rm -f "$named"
+  export DISPLAY=":$n"
+  Xvfb "$DISPLAY" -screen 0 "${1:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
   for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.05
