@@ -20,6 +20,19 @@ scripts/format.sh --check
 step "core and windows with sanitizers"
 scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+# The tests under the sanitizers wait on timers and on the X server much of
+# the time: the word index under ThreadSanitizer and the release build go on
+# beside them, in a process group of their own, stopped if the script ends
+# first. The core and the offscreen window tests run only under the
+# sanitizers: the release build leaves them out.
+builds_log=$(mktemp)
+setsid bash -c 'set -e
+  echo "== word index under ThreadSanitizer"
+  scripts/tsan.sh --words
+  echo "== release build"
+  scripts/build.sh build -DREADER_CORE_TESTS=OFF -DREADER_WINDOW_TESTS=OFF' >"$builds_log" 2>&1 &
+builds=$!
+trap 'kill -- -"$builds" 2>/dev/null || true' EXIT
 (
   cd build-asan
   ctest --output-on-failure --parallel "$(nproc)" -E '^(gui|ui)_'
@@ -30,14 +43,13 @@ scripts/build.sh build-asan -DREADER_SANITIZE=ON -DREADER_ASSERTIONS=ON -DREADER
   ctest --output-on-failure -R '^gui_soak$'
 )
 
-step "word index under ThreadSanitizer"
-scripts/tsan.sh --words
-
-step "build"
-# The core and the offscreen window tests ran above, under the sanitizers:
-# the release build leaves them out (building them twice cost minutes on two
-# cores).
-scripts/build.sh build -DREADER_CORE_TESTS=OFF -DREADER_WINDOW_TESTS=OFF
+step "word index under ThreadSanitizer, and the release build"
+status=0
+wait "$builds" || status=$?
+trap - EXIT
+cat "$builds_log"
+rm -f "$builds_log"
+[ "$status" = 0 ] || { echo "FAIL: the ThreadSanitizer run or the release build (status $status)"; exit 1; }
 
 step "lint of the changed sources"
 # clang-tidy over the whole tree takes longer than all the rest (more than
