@@ -40,7 +40,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& s
   return argument;
 }
 
-// The trigger as the XDG shortcuts specification writes it: "CTRL+ALT+x".
+// The trigger as the desktop portal takes it: "CTRL+ALT+x".
 QString Trigger(int key, Qt::KeyboardModifiers modifiers) {
   QString text;
   if (modifiers & Qt::ShiftModifier) text += QStringLiteral("SHIFT+");
