@@ -135,26 +135,41 @@ void MaterialLibrary::PassMapHost() {
   if (const auto setHost = EntryOf<MaterialSetMapHost>(mapLibrary_, "_SetMapHost")) setHost(mapHost_);
 }
 
-MaterialOpening MaterialLibrary::OpenMap(std::string_view name, uintptr_t owner) {
-  MaterialOpening opening;
-  if (name != "one" && name != "two" && name != "three") {
+namespace {
+
+bool IsMapName(std::string_view name) {
+  return name == "one" || name == "two" || name == "three";
+}
+
+}  // namespace
+
+template <typename Entry>
+Entry MaterialLibrary::MapEntry(std::string_view map, std::string_view symbol, MaterialOpening& opening) {
+  if (!IsMapName(map)) {
     opening.status = MaterialOpening::Status::UnknownMap;
-    return opening;
+    return nullptr;
   }
   if (MapLibrary() == nullptr) {
     opening.status = MaterialOpening::Status::CannotLoad;
     opening.message = CannotLoadMessage(kMapLibrary);
-    return opening;
+    return nullptr;
   }
-  const auto show = EntryOf<MaterialShowMap>(mapLibrary_, kMapEntry);
-  if (show == nullptr) {
+  const auto entry = EntryOf<Entry>(mapLibrary_, symbol);
+  if (entry == nullptr) {
     opening.status = MaterialOpening::Status::NoEntry;
-    return opening;
+    return nullptr;
   }
   PassMapHost();
-  const std::string zeroTerminated(name);
-  show(zeroTerminated.c_str(), owner);
   opening.status = MaterialOpening::Status::MapShown;
+  return entry;
+}
+
+MaterialOpening MaterialLibrary::OpenMap(std::string_view name, uintptr_t owner) {
+  MaterialOpening opening;
+  if (const auto show = MapEntry<MaterialShowMap>(name, kMapEntry, opening)) {
+    const std::string zeroTerminated(name);
+    show(zeroTerminated.c_str(), owner);
+  }
   return opening;
 }
 
@@ -169,30 +184,16 @@ std::optional<MapPlaceName> MaterialLibrary::FindMapPlace(std::string_view word)
     return std::nullopt;
   }
   MapPlaceName found{place->map, place->name};
-  if (found.map != "one" && found.map != "two" && found.map != "three") return std::nullopt;
+  if (!IsMapName(found.map)) return std::nullopt;
   return found;
 }
 
 MaterialOpening MaterialLibrary::ShowMapPlace(std::string_view map, std::string_view name, uintptr_t owner) {
   MaterialOpening opening;
-  if (map != "one" && map != "two" && map != "three") {
-    opening.status = MaterialOpening::Status::UnknownMap;
-    return opening;
+  if (const auto show = MapEntry<MaterialShowMapPlace>(map, "_ShowMapPlace", opening)) {
+    const std::string zeroMap(map), zeroName(name);
+    show(zeroMap.c_str(), zeroName.c_str(), owner);
   }
-  if (MapLibrary() == nullptr) {
-    opening.status = MaterialOpening::Status::CannotLoad;
-    opening.message = CannotLoadMessage(kMapLibrary);
-    return opening;
-  }
-  const auto show = EntryOf<MaterialShowMapPlace>(mapLibrary_, "_ShowMapPlace");
-  if (show == nullptr) {
-    opening.status = MaterialOpening::Status::NoEntry;
-    return opening;
-  }
-  PassMapHost();
-  const std::string zeroMap(map), zeroName(name);
-  show(zeroMap.c_str(), zeroName.c_str(), owner);
-  opening.status = MaterialOpening::Status::MapShown;
   return opening;
 }
 

@@ -76,6 +76,10 @@ class MaterialLibrary {
   // The map library, loaded once; null when it cannot be.
   void* MapLibrary();
   void PassMapHost();
+  // The map library's entry `symbol`, loaded and told of the host, for the
+  // map `map`; null, with the reason in opening, when there is none.
+  template <typename Entry>
+  Entry MapEntry(std::string_view map, std::string_view symbol, MaterialOpening& opening);
 
   std::string folder_;
   void* mapLibrary_ = nullptr;  // never closed
