@@ -6,15 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/PositionSpan.h"
+
 class QMimeData;
 
 namespace ormenta {
-
-// A span of text positions: [start, end).
-struct PositionSpan {
-  int32_t start = -1;
-  int32_t end = -1;
-};
 
 // A read-only rich text pane that speaks text positions: byte offsets into
 // an 8-bit text whose lines end in CR LF, so a line end counts two. This is
