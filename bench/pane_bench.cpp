@@ -13,7 +13,7 @@
 #include "core/navigation/ChapterSteps.h"
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   const BibleText& text = state.text;
-  const RichPaneLines lines(*form.ui.r);
+  const TextPaneLines lines(*form.ui.r);
 
   const struct {
     const char* name;

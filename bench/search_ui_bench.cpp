@@ -15,7 +15,7 @@
 #include "MedianTime.h"
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 #include "ui/search/TFindForm.h"

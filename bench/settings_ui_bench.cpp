@@ -17,7 +17,7 @@
 
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
 
@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QTest::qWait(50);
-  std::printf("text of %d characters, %d lines in the pane\n", form.ui.r->TextLength(),
-              form.ui.r->document()->blockCount());
+  std::printf("text of %d characters in the pane\n", form.ui.r->TextLength());
 
   // Sizes 10 and 11 in turn, as a choice in the size box makes them.
   const auto chooseSize = [&](int i) {

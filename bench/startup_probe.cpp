@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/Reader.h"
 #include "ui/app/TMainForm.h"
 

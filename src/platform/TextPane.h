@@ -49,6 +49,9 @@ class TextPane : public QAbstractScrollArea {
   int32_t SelStart() const;
   int32_t SelEnd() const;
   void SetSelection(int32_t start, int32_t end);
+  // Puts a selection back as it was, its caret at either end, without
+  // scrolling.
+  void KeepSelection(int32_t anchor, int32_t caret);
   int32_t CaretPosition() const { return caret_; }
   int32_t AnchorPosition() const { return anchor_; }
   // Scrolls as little as needed to show the caret.
@@ -68,8 +71,8 @@ class TextPane : public QAbstractScrollArea {
   QString Text(int32_t start, int32_t end) const;
   QString SelectedText() const;
   // The position nearest to a point of the viewport, and the caret-wide
-  // rectangle of a position in viewport coordinates (empty when the
-  // position's line is not on screen).
+  // rectangle of a position in viewport coordinates (outside the viewport
+  // when the position is not shown).
   int32_t PositionAt(QPoint viewportPoint) const;
   QRect PositionRect(int32_t pos) const;
   QRect CaretRect() const { return PositionRect(caret_); }
@@ -92,6 +95,8 @@ class TextPane : public QAbstractScrollArea {
   void UnmarkAll();
   // The colour of the mark over pos, if any.
   std::optional<QColor> MarkAt(int32_t pos) const;
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  public slots:
   // Copies the selection as UTF-8 plain text and as HTML.
@@ -121,7 +126,6 @@ class TextPane : public QAbstractScrollArea {
   void changeEvent(QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   bool event(QEvent* event) override;
 
  private:
@@ -136,40 +140,48 @@ class TextPane : public QAbstractScrollArea {
   int32_t LineCount() const { return static_cast<int32_t>(lineStarts_.size()) - 1; }
   QString LineText(int32_t line) const;
   QTextLayout& Layout(int32_t line) const;
-  int LineHeight(int32_t line) const;
-  int LineTop(int32_t line) const;
-  int32_t LineAtHeight(int y) const;
+  int32_t Normalized(int32_t pos) const;
+  int64_t LineTop(int32_t line) const;  // in the content, margin included
+  int64_t ScrollY() const;
+  int64_t MaxScrollY() const;
   int LineWidth() const;
+  // Estimated heights for every line from the font's advances; drops the
+  // layouts. Keeps the line at the top.
   void Relayout();
-  void UpdateScrollBar();
-  void ScrollToLine(int32_t line, int offset);
+  void UpdateScrollBar() const;
+  void ScrollTo(int64_t y);
   // Moves the caret (and with keepAnchor the selection's far end) and shows it.
   void MoveCaret(int32_t pos, bool keepAnchor);
-  int32_t VisualMove(int32_t pos, int lines, std::optional<qreal>* x) const;
-  int32_t WordStart(int32_t pos) const;
-  int32_t WordEnd(int32_t pos) const;
-  int32_t NextCursorPosition(int32_t pos, bool word) const;
-  int32_t PreviousCursorPosition(int32_t pos, bool word) const;
-  void UpdateCaretBlink();
-  QMimeData* SelectionMimeData() const;
+  // The position a visual line up (-1) or down (+1), at the column x.
+  int32_t LineStep(int32_t pos, int step, qreal x) const;
+  qreal CaretX() const;
+  void PageStep(int step, bool keepAnchor);
+  int32_t NextPosition(int32_t pos, bool word) const;
+  int32_t PreviousPosition(int32_t pos, bool word) const;
+  PositionSpan WordAt(int32_t pos) const;
+  void RestartBlink();
+  void AutoScroll();
+  void UpdateSelectionAt(QPoint viewportPoint);
 
   std::string_view bytes_;
-  std::vector<int32_t> lineStarts_{0};  // text position of each line, then the length
+  std::vector<int32_t> lineStarts_{0};   // text position of each line, then the length
+  std::vector<int> documentLineStarts_;  // document position of each line
   CodePage codePage_{};
   std::unique_ptr<PaneLayouts> layouts_;
   std::vector<Mark> marks_;
 
   int32_t caret_ = 0;
   int32_t anchor_ = 0;
-  std::optional<qreal> caretX_;  // the column kept over Up and Down
+  std::optional<qreal> caretX_;  // the column kept over Up, Down and pages
   int32_t topLine_ = 0;          // the text line at the top, and how far of it is above
-  int topOffset_ = 0;
+  int64_t topOffset_ = 0;
   bool caretShown_ = true;
   int blinkTimer_ = 0;
-  bool selectingWords_ = false;
+  int scrollTimer_ = 0;
   bool dragging_ = false;
-  int32_t wordAnchorStart_ = 0;
-  int32_t wordAnchorEnd_ = 0;
+  bool selectingWords_ = false;
+  PositionSpan wordAnchor_;  // the word a double click selected
+  QPoint dragPoint_;
 };
 
 }  // namespace ormenta

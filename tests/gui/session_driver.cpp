@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/TextPane.h"
 #include "ui/app/Reader.h"
 #include "ui/app/TMainForm.h"
 #include "ui/search/TFindForm.h"

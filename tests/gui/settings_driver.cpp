@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/TextPane.h"
 #include "ui/app/Reader.h"
 #include "ui/app/TMainForm.h"
 

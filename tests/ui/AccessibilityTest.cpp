@@ -22,7 +22,7 @@
 
 #include "core/ReaderState.h"
 #include "fixtures/TestWindows.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/TMainForm.h"
 #include "ui/desktop/HelpWindow.h"
@@ -169,8 +169,8 @@ class AccessibilityTest : public QObject {
       QVERIFY2(iface->textInterface() != nullptr, qPrintable(pane->objectName()));
     }
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(main_->ui.r)->textInterface();
-    QCOMPARE(text->characterCount(), main_->ui.r->document()->characterCount() - 1);
-    QCOMPARE(text->cursorPosition(), main_->ui.r->textCursor().position());
+    QCOMPARE(text->characterCount(), main_->ui.r->DocumentLength());
+    QCOMPARE(text->cursorPosition(), main_->ui.r->DocumentPosition(main_->ui.r->CaretPosition()));
     QVERIFY(QAccessible::queryAccessibleInterface(main_->ui.r)->state().readOnly);
   }
 

@@ -16,8 +16,8 @@
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/SystemColors.h"
+#include "platform/TextPane.h"
 
 using namespace ormenta;
 using testing::TestWindows;
@@ -85,7 +85,8 @@ class AppearanceTest : public QObject {
                                f_->windowTitle()};
     QCOMPARE(place.mid(0, 3),
              QStringList({QStringLiteral("Мф."), QStringLiteral("Гл.6  "), QStringLiteral("Ст.9")}));
-    const QTextCursor before = f_->ui.r->textCursor();
+    const int32_t anchor = f_->ui.r->AnchorPosition();
+    const int32_t caret = f_->ui.r->CaretPosition();
     QCOMPARE(f_->ui.r->TopLineStart(), verse);
 
     Dialogs::TestAnswers answers;
@@ -104,8 +105,8 @@ class AppearanceTest : public QObject {
         QCOMPARE(f_->ui.r->TextColor(), QColor(0, 90, 0));
         break;
     }
-    QCOMPARE(f_->ui.r->textCursor().anchor(), before.anchor());
-    QCOMPARE(f_->ui.r->textCursor().position(), before.position());
+    QCOMPARE(f_->ui.r->AnchorPosition(), anchor);
+    QCOMPARE(f_->ui.r->CaretPosition(), caret);
     QTRY_COMPARE(f_->ui.r->TopLineStart(), verse);
     f_->ShowPlace();  // as the next caret move does: the same place
     QCOMPARE(
@@ -118,18 +119,13 @@ class AppearanceTest : public QObject {
     const int32_t p = VerseLine(54, 3, 16) + 12;
     f_->ScrollToPlace(p, p);
     f_->ui.r->MarkRange(p, p + 5, QColor(255, 0, 0));
-    const auto lookAt = [&](int32_t pos) {
-      QTextCursor at(f_->ui.r->document());
-      at.setPosition(f_->ui.r->DocumentPosition(pos) + 1);
-      return at.charFormat();
-    };
-    QVERIFY(lookAt(p).fontUnderline());
+    const auto lookAt = [&](int32_t pos) { return f_->ui.r->MarkAt(pos); };
+    QVERIFY(lookAt(p).has_value());
     Dialogs::TestAnswers answers;
     answers.QueueColor(QColor(0, 0, 120));
     f_->ui.PopupMenu4->actions().at(1)->trigger();
-    QVERIFY(!lookAt(p).fontUnderline());
-    QVERIFY(!lookAt(p).hasProperty(QTextFormat::ForegroundBrush));
-    QCOMPARE(lookAt(p + 10).fontUnderline(), false);
+    QVERIFY(!lookAt(p).has_value());
+    QVERIFY(!lookAt(p + 10).has_value());
   }
 
   void theSizeBoxTakesNoTyping() {

@@ -12,8 +12,8 @@
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/TextPane.h"
 
 using namespace ormenta;
 using testing::BookmarkRecord;
@@ -300,7 +300,7 @@ class BookmarkTabsTest : public QObject {
     for (const Case& c : cases) {
       Place(VerseLine(1, 1, 3));
       if (c.pressFirst) {
-        const QPoint at = f.ui.r->cursorRect().center();
+        const QPoint at = f.ui.r->CaretRect().center();
         QTest::mouseClick(f.ui.r->viewport(), Qt::LeftButton, {}, at);
         pressed = f.ui.r->SelStart();
         QVERIFY(pressed > 0);
@@ -308,8 +308,8 @@ class BookmarkTabsTest : public QObject {
       QTest::keyClick(f.ui.r, Qt::Key_PageDown);
       QTest::keyClick(f.ui.r, Qt::Key_Down);
       QVERIFY(f.ui.r->SelStart() != pressed);
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.ui.r->cursorRect().center(),
-                                f.ui.r->mapToGlobal(f.ui.r->cursorRect().center()));
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.ui.r->CaretRect().center(),
+                                f.ui.r->mapToGlobal(f.ui.r->CaretRect().center()));
       QApplication::sendEvent(f.ui.r, &menuKey);
       QVERIFY(f.ui.PopupMenu1->isVisible());
       f.ui.Zakladka->trigger();
@@ -342,8 +342,8 @@ class BookmarkTabsTest : public QObject {
       QTest::qWait(20);
       QVERIFY2(f.ui.Zakl->isVisible() == step.shown, step.what);
       QCOMPARE(f.ui.r->height(), step.shown ? paneHeight - f.ui.Zakl->height() : paneHeight);
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.ui.r->cursorRect().center(),
-                                f.ui.r->mapToGlobal(f.ui.r->cursorRect().center()));
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, f.ui.r->CaretRect().center(),
+                                f.ui.r->mapToGlobal(f.ui.r->CaretRect().center()));
       QApplication::sendEvent(f.ui.r, &menuKey);
       QCOMPARE(f.ui.HideZakl->text(), step.caption);
       f.ui.PopupMenu1->hide();

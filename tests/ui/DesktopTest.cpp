@@ -21,7 +21,7 @@
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/TMainForm.h"
 #include "ui/desktop/HelpWindow.h"
 #include "ui/desktop/HotKeys.h"

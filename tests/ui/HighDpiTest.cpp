@@ -21,8 +21,8 @@
 
 #include "core/ReaderState.h"
 #include "platform/Fonts.h"
-#include "platform/RichPane.h"
 #include "platform/SystemColors.h"
+#include "platform/TextPane.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/TMainForm.h"
 #include "ui/app/TSplashScreen.h"

@@ -21,7 +21,7 @@
 #include "core/text/BookCatalogue.h"
 #include "core/text/Cp1251.h"
 #include "fixtures/RealText.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TMainForm.h"
@@ -116,13 +116,13 @@ class MainFormTest : public QObject {
 
     QVERIFY(form_->ui.Prl->isHidden());
     QVERIFY(form_->ui.Zakl->isHidden());
-    QVERIFY(form_->ui.r->isReadOnly());
+    QVERIFY(form_->ui.r->inputMethodQuery(Qt::ImReadOnly).toBool());
     QCOMPARE(form_->ui.T->topLevelItemCount(), 3);
     QCOMPARE(form_->Tree().Node(116)->text(0), QStringLiteral("Хронология жизни апостола Павла"));
     QCOMPARE(form_->Tree().Node(50)->parent(), form_->Tree().Node(0));
     QCOMPARE(ContentsTreeView::NodeImage(form_->Tree().Node(110)), 2);
     QCOMPARE(state_->text.TextLength(), 4224282);
-    QCOMPARE(form_->ui.r->toPlainText().size(),
+    QCOMPARE(form_->ui.r->DocumentLength(),
              4224282 - 38608 - 1);  // CR LF counts one there, the last none
   }
 
@@ -246,7 +246,7 @@ class MainFormTest : public QObject {
     form_->ScrollToPlace(verse, verse);
     state_->ClickPosition = -1;
     QWidget* viewport = form_->ui.r->viewport();
-    const QPointF at = form_->ui.r->cursorRect().center() + QPoint(40, 0);
+    const QPointF at = form_->ui.r->CaretRect().center() + QPoint(40, 0);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &dbl);
@@ -267,7 +267,7 @@ class MainFormTest : public QObject {
     const int32_t heading = Find("Гл.12");
     form_->ScrollToPlace(heading, heading);
     QTest::mouseClick(form_->ui.r->viewport(), Qt::LeftButton, {},
-                      form_->ui.r->cursorRect().center() + QPoint(4, 0));
+                      form_->ui.r->CaretRect().center() + QPoint(4, 0));
     QCOMPARE(Panels(), QStringList({"Быт.", "Гл.12 ", "Ст.", ""}));
     QCOMPARE(state_->ClickPosition, form_->ui.r->SelStart());
     QVERIFY(state_->ClickPosition > heading);

@@ -10,7 +10,7 @@
 #include "core/text/BookCatalogue.h"
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 

@@ -18,7 +18,7 @@
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TMainForm.h"

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+#include <optional>
 
 #include "core/ReaderState.h"
 #include "core/navigation/ChapterSteps.h"
@@ -26,7 +27,7 @@
 #include "fixtures/TestWindows.h"
 #include "platform/CommentaryPane.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 #include "ui/materials/TTolkovForm.h"
@@ -39,16 +40,13 @@ using namespace ormenta;
 
 namespace {
 
-// The character format at a text position of the pane.
-QTextCharFormat FormatAt(const RichPane& r, int32_t pos) {
-  QTextCursor cursor(r.document());
-  cursor.setPosition(r.DocumentPosition(pos) + 1);
-  return cursor.charFormat();
+// The mark's colour at a text position of the pane, or none.
+std::optional<QColor> FormatAt(const TextPane& r, int32_t pos) {
+  return r.MarkAt(pos);
 }
 
-bool Marked(const QTextCharFormat& f) {
-  return f.fontUnderline() && f.hasProperty(QTextFormat::ForegroundBrush) &&
-         f.foreground().color() == QColor(255, 0, 0);
+bool Marked(const std::optional<QColor>& mark) {
+  return mark == QColor(255, 0, 0);
 }
 
 // A word of at least four letters on a verse line, in the text's bytes.
@@ -352,9 +350,9 @@ class SearchFormsTest : public QObject {
 
   void openingAPlaceMarksItAndTakesTheOldMarkOff() {
     Search("бог", false, -1, -1);
-    RichPane& r = *main_->ui.r;
+    TextPane& r = *main_->ui.r;
     const FoundRefs& s = state_->search.Result();
-    const QString before = r.document()->toPlainText();
+    const QString before = r.Text(0, r.TextLength());
     Open(2);
     const int32_t third = s.FoundPlaces[2];
     QCOMPARE(r.SelStart(), third);
@@ -365,7 +363,7 @@ class SearchFormsTest : public QObject {
     QVERIFY(!Marked(FormatAt(r, third - 1)));
     QCOMPARE(state_->statusPanels[0], std::string(BookAbbrevs[BookAt(third, state_->text.TextLength()) - 1]));
     // The letters stay as they stand in the text.
-    QCOMPARE(r.document()->toPlainText(), before);
+    QCOMPARE(r.Text(0, r.TextLength()), before);
 
     // A text colour chosen after the mark: taking the mark off gives the
     // place the look of the text around it.
@@ -373,7 +371,7 @@ class SearchFormsTest : public QObject {
     colours.setColor(QPalette::Text, QColor(0, 128, 0));
     r.setPalette(colours);
     Open(3);
-    const QTextCharFormat around = FormatAt(r, third - 1);
+    const std::optional<QColor> around = FormatAt(r, third - 1);
     for (int32_t p = third; p < third + 3; ++p) QCOMPARE(FormatAt(r, p), around);
     for (int32_t p = s.FoundPlaces[3]; p < s.FoundPlaces[3] + 3; ++p) QVERIFY(Marked(FormatAt(r, p)));
     // The same line twice leaves one marked place.

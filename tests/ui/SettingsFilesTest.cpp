@@ -18,10 +18,10 @@
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 #include "platform/TabStrip.h"
 #include "platform/TerminationSignals.h"
+#include "platform/TextPane.h"
 
 using namespace ormenta;
 using testing::BookmarkRecord;
@@ -161,7 +161,7 @@ class SettingsFilesTest : public QObject {
     w.Write("Settings.dat", SettingsBytes(k3DLight, 9, 0, 0, 0, 0, 0x7FFFFFFF));
     QVERIFY(w.Open());
     // The end of the text; the pane puts the caret before the last line end.
-    const RichPane& r = *w.form->ui.r;
+    const TextPane& r = *w.form->ui.r;
     QCOMPARE(w.state->history.HistoryAt(0), r.TextLength());
     QCOMPARE(r.SelStart(), r.TextPosition(r.DocumentPosition(r.TextLength())));
   }

@@ -27,7 +27,7 @@
 #include "fixtures/TestWindows.h"
 #include "platform/CommentaryPane.h"
 #include "platform/QtTranslations.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/desktop/HelpWindow.h"
 #include "ui/desktop/TrayIcon.h"

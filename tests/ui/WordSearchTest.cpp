@@ -21,7 +21,7 @@
 #include "fixtures/RealText.h"
 #include "fixtures/TestWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/TMainForm.h"
 #include "ui/search/BookChart.h"
@@ -40,11 +40,8 @@ int32_t PlainCount(std::string_view word) {
   return s.Result().Count();
 }
 
-bool Marked(const RichPane& r, int32_t pos) {
-  QTextCursor cursor(r.document());
-  cursor.setPosition(r.DocumentPosition(pos) + 1);
-  const QTextCharFormat f = cursor.charFormat();
-  return f.fontUnderline() && f.foreground().color() == QColor(255, 0, 0);
+bool Marked(const TextPane& r, int32_t pos) {
+  return r.MarkAt(pos) == QColor(255, 0, 0);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "core/text/EmbeddedTexts.h"
 #include "core/text/TextGrammar.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/TSplashScreen.h"
@@ -47,7 +47,7 @@ namespace ormenta {
 TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state), splash_(splash) {
   setObjectName(QStringLiteral("MainForm"));
   ui.SetupUi(*this);
-  lines_ = std::make_unique<RichPaneLines>(*ui.r);
+  lines_ = std::make_unique<TextPaneLines>(*ui.r);
   parallels_ = std::make_unique<ParallelList>(ui.Prl, ui.ParalBut, ui.r, state_, *this);
   appearance_ = std::make_unique<Appearance>(
       AppearanceWidgets{.r = ui.r, .T = ui.T, .Prl = ui.Prl, .FontSize = ui.FontSize, .dialogParent = this},
@@ -115,9 +115,9 @@ void TMainForm::AttachWindows(QWidget* findForm, QWidget* listForm, QWidget* got
 
 // Which handler each widget's events go to.
 void TMainForm::Connect() {
-  connect(ui.r, &RichPane::keyDown, this, &TMainForm::rKeyDown);
-  connect(ui.r, &RichPane::keyUp, this, &TMainForm::rKeyUp);
-  connect(ui.r, &RichPane::mouseDown, this, &TMainForm::rMouseDown);
+  connect(ui.r, &TextPane::keyDown, this, &TMainForm::rKeyDown);
+  connect(ui.r, &TextPane::keyUp, this, &TMainForm::rKeyUp);
+  connect(ui.r, &TextPane::mouseDown, this, &TMainForm::rMouseDown);
   connect(ui.r, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     PopupMenu1Popup();
     ui.PopupMenu1->popup(ui.r->viewport()->mapToGlobal(at));

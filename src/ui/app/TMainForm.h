@@ -5,8 +5,8 @@
 #include "core/desktop/HotKeyTable.h"
 #include "platform/TabStrip.h"  // Zakl, a public component
 #include "ui/app/Navigator.h"
-#include "ui/app/RichPaneLines.h"
 #include "ui/app/TMainFormUi.h"
+#include "ui/app/TextPaneLines.h"
 
 class QTimer;
 class QWidget;
@@ -23,7 +23,7 @@ class ParallelList;
 class ReadingsWindow;
 class ReaderChoices;
 class ReferenceField;
-class RichPane;
+class TextPane;
 class SearchCommands;
 class SettingsFiles;
 class Appearance;
@@ -134,7 +134,7 @@ class TMainForm : public QMainWindow, public Navigator {
 
   ReaderState& state_;
   TSplashScreen* splash_;
-  std::unique_ptr<RichPaneLines> lines_;
+  std::unique_ptr<TextPaneLines> lines_;
   std::unique_ptr<SettingsFiles> settings_;
   std::unique_ptr<Appearance> appearance_;
   std::unique_ptr<BookmarkTabs> bookmarkTabs_;

@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 
 #include "platform/Fonts.h"
-#include "platform/RichPane.h"
 #include "platform/SystemColors.h"
 #include "platform/TabStrip.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
 #include "ui/app/Pictures.h"
@@ -88,7 +88,7 @@ void TMainFormUi::SetupUi(QMainWindow& form) {
   auto* rightColumn = new QVBoxLayout(panel1);
   rightColumn->setContentsMargins(0, 0, 0, 0);
   rightColumn->setSpacing(0);
-  r = new RichPane(panel1);
+  r = new TextPane(panel1);
   r->setObjectName(QStringLiteral("r"));
   QFont paneFont = SansPixels(12, true);
   paneFont.setPointSize(9);

@@ -15,7 +15,7 @@ class QTreeWidget;
 namespace ormenta {
 
 class ContentsTreeView;
-class RichPane;
+class TextPane;
 class TabStrip;
 
 // The main window's widgets under the names the design gives them, each
@@ -45,7 +45,7 @@ struct TMainFormUi {
   QListWidget* Prl = nullptr;            // the parallel passages of the current verse
 
   // ---- right column ----
-  RichPane* r = nullptr;     // the reading pane
+  TextPane* r = nullptr;     // the reading pane
   TabStrip* Zakl = nullptr;  // the bookmark tabs under the pane
 
   // ---- status bar ----

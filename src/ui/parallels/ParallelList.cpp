@@ -6,7 +6,7 @@
 
 #include "core/ReaderState.h"
 #include "core/text/EmbeddedTexts.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 
@@ -17,7 +17,7 @@ constexpr int kItemHeight = 13;
 
 }  // namespace
 
-ParallelList::ParallelList(QListWidget* prl, QToolButton* paralBut, RichPane* pane, ReaderState& state,
+ParallelList::ParallelList(QListWidget* prl, QToolButton* paralBut, TextPane* pane, ReaderState& state,
                            Navigator& navigator)
     : Prl(prl), ParalBut(paralBut), r_(pane), state_(state), navigator_(navigator) {
   ParalBut->setCheckable(true);

@@ -8,7 +8,7 @@ namespace ormenta {
 
 struct ReaderState;
 class Navigator;
-class RichPane;
+class TextPane;
 
 // The list of places parallel to the verse at the caret, under the tree:
 // switched on and off by ParalBut, rebuilt at each place display while on,
@@ -17,7 +17,7 @@ class ParallelList : public QObject {
   Q_OBJECT
 
  public:
-  ParallelList(QListWidget* prl, QToolButton* paralBut, RichPane* pane, ReaderState& state,
+  ParallelList(QListWidget* prl, QToolButton* paralBut, TextPane* pane, ReaderState& state,
                Navigator& navigator);
 
   // Takes the parallel-passage text from the program's resources.
@@ -45,7 +45,7 @@ class ParallelList : public QObject {
   void ParalButToggled(bool on);
   void ShowEntries();
 
-  RichPane* const r_;
+  TextPane* const r_;
   ReaderState& state_;
   Navigator& navigator_;
 };

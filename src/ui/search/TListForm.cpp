@@ -21,8 +21,8 @@
 #include "core/ReaderState.h"
 #include "core/search/BookDistribution.h"
 #include "platform/Fonts.h"
-#include "platform/RichPane.h"
 #include "platform/SystemColors.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 #include "ui/search/BookChart.h"
@@ -48,7 +48,7 @@ class LineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TListForm::TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWidget& mainForm,
+TListForm::TListForm(ReaderState& state, Navigator& navigator, TextPane& r, QWidget& mainForm,
                      QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

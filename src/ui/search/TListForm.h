@@ -12,7 +12,7 @@ namespace ormenta {
 struct ReaderState;
 class FoundListModel;
 class Navigator;
-class RichPane;
+class TextPane;
 class TChartForm;
 
 // The list of the places found by the last Bible search. Choosing a line
@@ -25,7 +25,7 @@ class TListForm : public QWidget {
 
  public:
   // r: the reading pane; mainForm: the main window, which places this one.
-  TListForm(ReaderState& state, Navigator& navigator, RichPane& r, QWidget& mainForm,
+  TListForm(ReaderState& state, Navigator& navigator, TextPane& r, QWidget& mainForm,
             QWidget* parent = nullptr);
   ~TListForm() override;
 
@@ -79,7 +79,7 @@ class TListForm : public QWidget {
 
   ReaderState& state_;
   Navigator& navigator_;
-  RichPane& r_;
+  TextPane& r_;
   QWidget& mainForm_;
   FoundListModel* model_ = nullptr;
   QString searchText_;

@@ -13,8 +13,8 @@
 #include "core/ReaderState.h"
 #include "core/settings/ColorValues.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/SystemColors.h"
+#include "platform/TextPane.h"
 #include "ui/app/Navigator.h"
 
 namespace ormenta {
@@ -89,15 +89,14 @@ void Appearance::SetSizeText(int size) {
 }
 
 void Appearance::KeepingPlace(const std::function<void()>& change) {
-  const QTextCursor selection = r_->textCursor();
+  const int32_t anchor = r_->AnchorPosition();
+  const int32_t caret = r_->CaretPosition();
   const int32_t top = r_->TopLineStart();
   change();
   // The pane's own size settles before the top line is placed again.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   navigator_.ScrollToPlace(top, top);
-  const int scrolled = r_->verticalScrollBar()->value();
-  r_->setTextCursor(selection);
-  r_->verticalScrollBar()->setValue(scrolled);
+  r_->KeepSelection(anchor, caret);
 }
 
 void Appearance::FontSizeChange() {

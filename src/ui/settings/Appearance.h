@@ -15,11 +15,11 @@ namespace ormenta {
 
 struct ReaderState;
 class Navigator;
-class RichPane;
+class TextPane;
 
 // The main window's widgets that take the size and the colours.
 struct AppearanceWidgets {
-  RichPane* r;            // the reading pane
+  TextPane* r;            // the reading pane
   QTreeWidget* T;         // the contents tree
   QListWidget* Prl;       // the parallel-passage list
   QComboBox* FontSize;    // the size box of the tool bar
@@ -69,7 +69,7 @@ class Appearance : public QObject {
   // the caret, the selection and the line at the top of the pane.
   void KeepingPlace(const std::function<void()>& change);
 
-  RichPane* const r_;
+  TextPane* const r_;
   QTreeWidget* const t_;
   QListWidget* const prl_;
   QComboBox* const fontSize_;

@@ -6,8 +6,8 @@
 
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
 #include "platform/TabStrip.h"
+#include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/Navigator.h"
 

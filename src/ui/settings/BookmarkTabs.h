@@ -10,7 +10,7 @@ namespace ormenta {
 
 struct ReaderState;
 class Navigator;
-class RichPane;
+class TextPane;
 class TabStrip;
 
 // The main window's widgets the bookmarks use.
@@ -19,7 +19,7 @@ struct BookmarkTabsWidgets {
   QAction* Zakladka;  // "Установить закладку" in the pane's menu
   QAction* HideZakl;  // "Скрыть закладки"/"Показать закладки" in the pane's menu
   QToolButton* ToolButton6;  // the tool button "Закладки"
-  RichPane* r;               // the reading pane
+  TextPane* r;               // the reading pane
   QWidget* dialogParent;     // the main window: the message box's owner and the menu's parent
 };
 
@@ -52,7 +52,7 @@ class BookmarkTabs : public QObject {
 
  private:
   TabStrip* const zakl_;
-  RichPane* const r_;
+  TextPane* const r_;
   QWidget* const dialogParent_;
   QMenu* const popupMenu2_;
   ReaderState& state_;

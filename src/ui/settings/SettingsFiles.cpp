@@ -6,7 +6,7 @@
 #include "core/ReaderState.h"
 #include "core/text/EmbeddedTexts.h"
 #include "platform/Dialogs.h"
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/Navigator.h"
 #include "ui/parallels/ParallelList.h"
 #include "ui/settings/Appearance.h"
@@ -15,7 +15,7 @@
 
 namespace ormenta {
 
-SettingsFiles::SettingsFiles(ReaderState& state, Navigator& navigator, RichPane* r, Appearance& appearance,
+SettingsFiles::SettingsFiles(ReaderState& state, Navigator& navigator, TextPane* r, Appearance& appearance,
                              BookmarkTabs& bookmarkTabs, ParallelList& parallels, QWidget* dialogParent,
                              DataFiles files)
     : state_(state),

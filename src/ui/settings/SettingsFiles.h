@@ -14,7 +14,7 @@ class Appearance;
 class BookmarkTabs;
 class Navigator;
 class ParallelList;
-class RichPane;
+class TextPane;
 class StartPlace;
 
 // The two data files of the reader: read once while the main window is
@@ -22,7 +22,7 @@ class StartPlace;
 // bytes; this class applies the values to the window and collects them.
 class SettingsFiles {
  public:
-  SettingsFiles(ReaderState& state, Navigator& navigator, RichPane* r, Appearance& appearance,
+  SettingsFiles(ReaderState& state, Navigator& navigator, TextPane* r, Appearance& appearance,
                 BookmarkTabs& bookmarkTabs, ParallelList& parallels, QWidget* dialogParent,
                 DataFiles files = DataFiles());
   ~SettingsFiles();
@@ -46,7 +46,7 @@ class SettingsFiles {
  private:
   ReaderState& state_;
   Navigator& navigator_;
-  RichPane* const r_;
+  TextPane* const r_;
   Appearance& appearance_;
   BookmarkTabs& bookmarkTabs_;
   ParallelList& parallels_;

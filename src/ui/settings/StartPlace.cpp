@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <utility>
 
-#include "platform/RichPane.h"
+#include "platform/TextPane.h"
 #include "ui/app/Navigator.h"
 
 namespace ormenta {
 
-StartPlace::StartPlace(RichPane* r, Navigator& navigator) : r_(r), navigator_(navigator) {
+StartPlace::StartPlace(TextPane* r, Navigator& navigator) : r_(r), navigator_(navigator) {
   r_->installEventFilter(this);
   r_->viewport()->installEventFilter(this);
   // A scroll by the reader ends the keeping; scrolls by the program do not

@@ -6,7 +6,7 @@
 namespace ormenta {
 
 class Navigator;
-class RichPane;
+class TextPane;
 
 // Keeps the line of the place the previous run ended at at the top of the
 // pane once the window is on the screen. The window is created at one size
@@ -17,7 +17,7 @@ class StartPlace : public QObject {
   Q_OBJECT
 
  public:
-  StartPlace(RichPane* r, Navigator& navigator);
+  StartPlace(TextPane* r, Navigator& navigator);
 
   // The place to keep; afterFirstShow runs once, after the window's first show.
   void Keep(int32_t position, std::function<void()> afterFirstShow);
@@ -30,7 +30,7 @@ class StartPlace : public QObject {
   void Align();
   void Stop();
 
-  RichPane* const r_;
+  TextPane* const r_;
   Navigator& navigator_;
   int32_t position_ = 0;
   bool keeping_ = false;

@@ -9,8 +9,8 @@
 #include "core/text/PlaceTracker.h"
 #include "fixtures/FixedWidthLines.h"
 #include "fixtures/RealText.h"
-#include "platform/RichPane.h"
-#include "ui/app/RichPaneLines.h"
+#include "platform/TextPane.h"
+#include "ui/app/TextPaneLines.h"
 
 using namespace ormenta;
 
@@ -30,7 +30,7 @@ std::string FixtureBytes() {
 
 // Selects from the end of the text back to start..end, as navigation does:
 // the pane scrolls up only as far as needed.
-void ScrollTo(RichPane& pane, int32_t start, int32_t end) {
+void ScrollTo(TextPane& pane, int32_t start, int32_t end) {
   const int32_t last = pane.TextLength() - 1;
   pane.SetSelection(last, last);
   pane.ScrollCaret();
@@ -40,14 +40,14 @@ void ScrollTo(RichPane& pane, int32_t start, int32_t end) {
 
 }  // namespace
 
-class RichPaneTest : public QObject {
+class TextPaneTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
     bytes_ = FixtureBytes();
     text_ = std::make_unique<BibleText>(bytes_);
-    pane_ = std::make_unique<RichPane>();
+    pane_ = std::make_unique<TextPane>();
     pane_->resize(260, 160);
     pane_->LoadText(text_->Bytes(), text_->LineStarts(), Cp1251Table());
     pane_->show();
@@ -78,8 +78,8 @@ class RichPaneTest : public QObject {
     pane_->SetSelection(start, end);
     QCOMPARE(pane_->SelStart(), start);
     QCOMPARE(pane_->SelEnd(), end);
-    QCOMPARE(pane_->textCursor().position(), pane_->DocumentPosition(end));  // caret at end
-    const QString selected = pane_->textCursor().selectedText();
+    QCOMPARE(pane_->CaretPosition(), end);  // caret at end
+    const QString selected = pane_->SelectedText();
     // Two line breaks inside; the text counts four characters for them.
     QCOMPARE(selected.size(), end - start - 2);
   }
@@ -90,7 +90,7 @@ class RichPaneTest : public QObject {
     const int32_t end = text_->LineEnd(line);
     // Walk from the last character of a long verse up to its first line; the
     // pieces join up to the verse line without gaps.
-    const RichPaneLines lines(*pane_);
+    const TextPaneLines lines(*pane_);
     std::vector<PaneLine> pieces;
     for (PaneLine l = lines.LineOf(end); l.start >= start; l = lines.LineAbove(l)) {
       pieces.push_back(l);
@@ -136,10 +136,9 @@ class RichPaneTest : public QObject {
     ScrollTo(*pane_, last, last);
     QCOMPARE(pane_->SelStart(), last);
     QVERIFY(pane_->TopLineStart() < last);  // cannot scroll further
-    QTextCursor end(pane_->document());
-    end.movePosition(QTextCursor::End);
-    QVERIFY(pane_->cursorRect(end).bottom() <= pane_->viewport()->height());  // the end is in view
-    const QRect caret = pane_->cursorRect();
+    QVERIFY(pane_->PositionRect(pane_->TextLength()).bottom() <=
+            pane_->viewport()->height());  // the end is in view
+    const QRect caret = pane_->CaretRect();
     QVERIFY(caret.top() > pane_->viewport()->height() / 3);
     QVERIFY(caret.bottom() <= pane_->viewport()->height());
   }
@@ -147,9 +146,9 @@ class RichPaneTest : public QObject {
   void typedCharactersDoNothingKeysMove() {
     pane_->setFocus();
     pane_->SetSelection(0, 0);
-    QSignalSpy down(pane_.get(), &RichPane::keyDown);
-    QSignalSpy up(pane_.get(), &RichPane::keyUp);
-    const QString before = pane_->toPlainText();
+    QSignalSpy down(pane_.get(), &TextPane::keyDown);
+    QSignalSpy up(pane_.get(), &TextPane::keyUp);
+    const QString before = pane_->Text(0, pane_->TextLength());
     QTest::keyClicks(pane_.get(), QStringLiteral("abc123 "));
     QKeyEvent cyrillic(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ы"));
     QApplication::sendEvent(pane_.get(), &cyrillic);
@@ -158,7 +157,7 @@ class RichPaneTest : public QObject {
     QTest::keyClick(pane_.get(), Qt::Key_Backspace);
     QTest::keyClick(pane_.get(), Qt::Key_Delete);
     QTest::keyClick(pane_.get(), Qt::Key_Return);
-    QCOMPARE(pane_->toPlainText(), before);
+    QCOMPARE(pane_->Text(0, pane_->TextLength()), before);
     QCOMPARE(pane_->SelStart(), 0);
     QTest::keyClick(pane_.get(), Qt::Key_Down);
     QVERIFY(pane_->SelStart() > 0);
@@ -181,13 +180,13 @@ class RichPaneTest : public QObject {
   // walking the text's own lines name the same place.
   void realTextWrappedWalkNamesThePlace() {
     const BibleText& text = testing::RealText();
-    RichPane pane;
+    TextPane pane;
     pane.resize(300, 300);
     pane.LoadText(text.Bytes(), text.LineStarts(), Cp1251Table());
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const TextLines unwrapped(text);
-    const RichPaneLines wrapped(pane);
+    const TextPaneLines wrapped(pane);
     PlaceTracker a, b;
     int wrappedLines = 0;
     for (int32_t pos = 0; pos < text.TextLength(); pos += 4099) {
@@ -204,8 +203,8 @@ class RichPaneTest : public QObject {
  private:
   std::string bytes_;
   std::unique_ptr<BibleText> text_;
-  std::unique_ptr<RichPane> pane_;
+  std::unique_ptr<TextPane> pane_;
 };
 
-QTEST_MAIN(RichPaneTest)
-#include "RichPaneTest.moc"
+QTEST_MAIN(TextPaneTest)
+#include "TextPaneTest.moc"
