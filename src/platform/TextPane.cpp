@@ -40,7 +40,7 @@ class PaneLayouts {
     uint64_t used = 0;
   };
   LineHeights heights;
-  std::vector<float> advances;  // each line's width unwrapped, for the estimate
+  qreal meanAdvance = 0;  // of the text's characters, for the estimate
   std::unordered_map<int32_t, Entry> laidOut;
   uint64_t tick = 0;
   qreal lineSpacing = 1;
@@ -90,7 +90,7 @@ void TextPane::LoadText(std::string_view bytes, std::span<const int32_t> lineSta
   caretX_.reset();
   topLine_ = 0;
   topOffset_ = 0;
-  layouts_->advances.clear();
+  layouts_->meanAdvance = 0;
   Relayout();
 }
 
@@ -211,28 +211,29 @@ void TextPane::Relayout() {
   const QFontMetricsF metrics(font());
   cache.lineSpacing = std::max<qreal>(1, metrics.lineSpacing());
   const int32_t lines = std::max(0, LineCount());
-  if (cache.advances.size() != static_cast<std::size_t>(lines)) {
-    std::array<float, 256> advance{};
+  // Each line's width unwrapped is estimated from its length and the mean
+  // advance of a sample of the text: measuring every character would cost
+  // more than the rest of the start-up.
+  if (cache.meanAdvance <= 0) {
+    std::array<qreal, 256> advance{};
     for (int byte = 0; byte < 256; ++byte) {
       advance[static_cast<std::size_t>(byte)] =
-          static_cast<float>(metrics.horizontalAdvance(QChar(codePage_[static_cast<std::size_t>(byte)])));
+          metrics.horizontalAdvance(QChar(codePage_[static_cast<std::size_t>(byte)]));
     }
-    cache.advances.assign(static_cast<std::size_t>(lines), 0);
-    for (int32_t line = 0; line < lines; ++line) {
-      float sum = 0;
-      const int32_t end = LineEnd(line);
-      for (int32_t p = lineStarts_[static_cast<std::size_t>(line)]; p < end; ++p) {
-        sum += advance[static_cast<unsigned char>(bytes_[static_cast<std::size_t>(p)])];
-      }
-      cache.advances[static_cast<std::size_t>(line)] = sum;
-    }
+    const std::size_t sample = std::min<std::size_t>(bytes_.size(), 1 << 16);
+    qreal sum = 0;
+    for (std::size_t p = 0; p < sample; ++p) sum += advance[static_cast<unsigned char>(bytes_[p])];
+    cache.meanAdvance = sample > 0 ? sum / static_cast<qreal>(sample) : metrics.averageCharWidth();
   }
   // Wrapping at words leaves part of each line empty: about half a word.
-  const double width = std::max(1.0, LineWidth() - 3.0 * metrics.averageCharWidth());
+  const double width = std::max(1.0, LineWidth() - 3.0 * cache.meanAdvance);
   std::vector<int> heights(static_cast<std::size_t>(lines));
-  for (std::size_t line = 0; line < heights.size(); ++line) {
-    const double pieces = std::max(1.0, std::ceil(cache.advances[line] / width));
-    heights[line] = std::max(1, static_cast<int>(std::ceil(pieces * cache.lineSpacing)));
+  for (int32_t line = 0; line < lines; ++line) {
+    const double unwrapped =
+        (LineEnd(line) - lineStarts_[static_cast<std::size_t>(line)]) * cache.meanAdvance;
+    const double pieces = std::max(1.0, std::ceil(unwrapped / width));
+    heights[static_cast<std::size_t>(line)] =
+        std::max(1, static_cast<int>(std::ceil(pieces * cache.lineSpacing)));
   }
   cache.heights.Reset(heights);
   verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(cache.lineSpacing)));
@@ -271,11 +272,35 @@ void TextPane::UpdateScrollBar() const {
 }
 
 void TextPane::ScrollTo(int64_t y) {
-  y = std::clamp<int64_t>(y, 0, MaxScrollY());
   if (LineCount() <= 0) return;
-  const int32_t line = layouts_->heights.LineAt(y - kMargin);
-  topLine_ = line;
-  topOffset_ = y - LineTop(line);
+  const int height = viewport()->height();
+  y = std::max<int64_t>(0, y);
+  topLine_ = layouts_->heights.LineAt(y - kMargin);
+  topOffset_ = y - LineTop(topLine_);
+  // What will be shown is laid out now, so that it is exact: the lines from
+  // the top down (which moves nothing above them).
+  Layout(topLine_);
+  while (topOffset_ >= layouts_->heights.Height(topLine_) && topLine_ + 1 < LineCount()) {
+    topOffset_ -= layouts_->heights.Height(topLine_);
+    Layout(++topLine_);
+  }
+  int64_t shown = layouts_->heights.Height(topLine_) - topOffset_;
+  int32_t line = topLine_ + 1;
+  for (; shown < height && line < LineCount(); ++line) {
+    Layout(line);
+    shown += layouts_->heights.Height(line);
+  }
+  // Past the end: the last screenful, laid out from the bottom up.
+  if (line >= LineCount() && shown + kMargin < height) {
+    int64_t above = 0;
+    for (int32_t l = LineCount() - 1; l >= 0 && above < height; --l) {
+      Layout(l);
+      above += layouts_->heights.Height(l);
+    }
+    const int64_t last = MaxScrollY();
+    topLine_ = layouts_->heights.LineAt(last - kMargin);
+    topOffset_ = last - LineTop(topLine_);
+  }
   UpdateScrollBar();
   viewport()->update();
 }
@@ -385,28 +410,35 @@ void TextPane::KeepSelection(int32_t anchor, int32_t caret) {
 
 void TextPane::ScrollCaret() {
   if (LineCount() <= 0) return;
+  const int height = viewport()->height();
   const int32_t line = LineNumberOf(caret_);
-  const QTextLine piece =
-      Layout(line).lineForTextPosition(caret_ - lineStarts_[static_cast<std::size_t>(line)]);
+  QTextLayout& layout = Layout(line);
+  // A screenful above the caret is laid out first, so that a caret brought
+  // to the bottom is placed on exact heights.
+  int64_t above = 0;
+  for (int32_t l = line - 1; l >= 0 && above < height; --l) {
+    Layout(l);
+    above += layouts_->heights.Height(l);
+  }
+  const QTextLine piece = layout.lineForTextPosition(caret_ - lineStarts_[static_cast<std::size_t>(line)]);
   const int64_t top = LineTop(line) + (piece.isValid() ? static_cast<int64_t>(std::floor(piece.y())) : 0);
   const int64_t bottom = top + (piece.isValid() ? static_cast<int64_t>(std::ceil(piece.height())) : 1);
   const int64_t scrolled = ScrollY();
-  const int height = viewport()->height();
   if (top < scrolled) {
     ScrollTo(line == 0 && piece.isValid() && piece.lineNumber() == 0 ? 0 : top);
   } else if (bottom > scrolled + height) {
     // The caret's line at the bottom, the top line shown whole.
     int64_t y = bottom - height;
     const int32_t first = layouts_->heights.LineAt(y - kMargin);
-    QTextLayout& layout = Layout(first);
+    QTextLayout& firstLayout = Layout(first);
     const int64_t firstTop = LineTop(first);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const int64_t pieceTop = firstTop + static_cast<int64_t>(std::floor(layout.lineAt(i).y()));
-      if (pieceTop >= y) {
+    y = std::min(firstTop + layouts_->heights.Height(first), top);
+    for (int i = 0; i < firstLayout.lineCount(); ++i) {
+      const int64_t pieceTop = firstTop + static_cast<int64_t>(std::floor(firstLayout.lineAt(i).y()));
+      if (pieceTop >= bottom - height) {
         y = std::min(pieceTop, top);
         break;
       }
-      if (i + 1 == layout.lineCount()) y = std::min(firstTop + layouts_->heights.Height(first), top);
     }
     ScrollTo(y);
   } else {
@@ -482,7 +514,7 @@ std::optional<QColor> TextPane::MarkAt(int32_t pos) const {
 void TextPane::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    layouts_->advances.clear();
+    layouts_->meanAdvance = 0;
     Relayout();
   } else if (event->type() == QEvent::PaletteChange) {
     viewport()->update();

@@ -51,7 +51,11 @@ close_reader() {
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the close request"
+  if kill -0 "$APP_PID" 2>/dev/null; then
+    # Where it hangs, for whoever reads the log.
+    command -v gdb >/dev/null && gdb -p "$APP_PID" -batch -ex "thread apply all bt 25" 2>/dev/null | grep -E "^#|^Thread" >&2
+    fail "program still running after the close request"
+  fi
   wait "$APP_PID" || fail "program ended with an error"
   APP_PID=
 }

@@ -200,6 +200,55 @@ class TextPaneTest : public QObject {
     QVERIFY2(wrappedLines > 100, "the sample should reach continuation lines");
   }
 
+  // Over the real text, whose line heights the pane only estimates until it
+  // shows them: wherever the keys take the caret, in any font size and
+  // width, the caret is on screen, and at the end the last line is at the
+  // bottom.
+  void theCaretIsShownWhereverTheKeysTakeIt() {
+    const BibleText& text = testing::RealText();
+    const int32_t psalms = text.FindText(Utf8ToCp1251("ПСАЛТЫРЬ"), 0, text.TextLength());
+    QVERIFY(psalms > 0);
+    for (const int points : {9, 12, 20}) {
+      for (const QSize size : {QSize(300, 260), QSize(1100, 700)}) {
+        TextPane pane;
+        pane.resize(size);
+        pane.LoadText(text.Bytes(), text.LineStarts(), Cp1251Table());
+        pane.SetFontPointSize(points);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.setFocus();
+        const auto caretShown = [&](const char* after) {
+          const QRect caret = pane.CaretRect();
+          const QString where = QStringLiteral("%1 pt, %2 px wide, after %3: caret at %4..%5 of %6")
+                                    .arg(points)
+                                    .arg(size.width())
+                                    .arg(QLatin1String(after))
+                                    .arg(caret.top())
+                                    .arg(caret.bottom())
+                                    .arg(pane.viewport()->height());
+          QVERIFY2(caret.top() >= 0 && caret.bottom() < pane.viewport()->height(), qPrintable(where));
+        };
+        QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+        caretShown("Ctrl+End");
+        QVERIFY(pane.CaretRect().bottom() > pane.viewport()->height() - 3 * pane.fontMetrics().lineSpacing());
+        QTest::keyClick(&pane, Qt::Key_PageUp);
+        caretShown("Page Up");
+        QTest::keyClick(&pane, Qt::Key_Home, Qt::ControlModifier);
+        caretShown("Ctrl+Home");
+        pane.SetSelection(psalms, psalms);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(&pane, Qt::Key_PageDown);
+        caretShown("Page Down in the Psalms");
+        for (int i = 0; i < 40; ++i) QTest::keyClick(&pane, Qt::Key_Up);
+        caretShown("Up in the Psalms");
+        pane.SetFontPointSize(points + 4);
+        QTest::keyClick(&pane, Qt::Key_Down);
+        caretShown("a larger font");
+        QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+        caretShown("Ctrl+End in a larger font");
+      }
+    }
+  }
+
  private:
   std::string bytes_;
   std::unique_ptr<BibleText> text_;

@@ -24,8 +24,11 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
-  // The installed icon, where the desktop's theme has it.
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ormenta")));
+  // The program's own icon, as installed for the desktop; looking it up in
+  // the icon themes would cost the start-up several milliseconds.
+  QIcon icon;
+  for (const int size : {32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/%1/ormenta.png").arg(size));
+  QApplication::setWindowIcon(icon);
   InstallQtTranslations(app);
   Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   AccessibleNames::Install(app);
