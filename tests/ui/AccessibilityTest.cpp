@@ -45,7 +45,7 @@ bool IsControl(const QWidget& w) {
          qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractItemView*>(&w) ||
          qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
          qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QStatusBar*>(&w) ||
-         w.inherits("ormenta::TabStrip");
+         w.inherits("ormenta::TabStrip") || w.inherits("ormenta::TextPane");
 }
 
 // The controls of a window, without those of its pop-ups (menus, a list's
