@@ -288,9 +288,11 @@ void TextPaneAccessible::scrollToSubstring(int startIndex, int endIndex) {
   const int length = characterCount();
   const QRect start = pane.PositionRect(pane.TextPosition(std::clamp(startIndex, 0, length)));
   const QRect end = pane.PositionRect(pane.TextPosition(std::clamp(endIndex, 0, length)));
-  // As little as needed to show it, its start first.
+  // As little as needed to show it, its start first; up to the first line,
+  // the room above it too.
   int by = std::max(0, end.bottom() + 1 - pane.viewport()->height());
-  if (start.top() - by < 0) by = start.top();
+  if (start.top() - by < 0)
+    by = LineAt(startIndex).start == 0 ? -pane.verticalScrollBar()->value() : start.top();
   if (by != 0) pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->value() + by);
 }
 

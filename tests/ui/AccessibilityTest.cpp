@@ -174,6 +174,23 @@ class AccessibilityTest : public QObject {
     QVERIFY(QAccessible::queryAccessibleInterface(main_->ui.r)->state().readOnly);
   }
 
+  // A screen reader placing the caret moves the pane's caret into view, and
+  // the status bar follows it as it follows a key.
+  void aScreenReaderPlacingTheCaretMovesTheStatusBar() {
+    TextPane& pane = *main_->ui.r;
+    main_->JumpToPlace(ChapterTarget(2, 3, 5));
+    const int32_t verse = pane.CaretPosition() + 3;
+    main_->JumpToPlace(ChapterTarget(1, 1, 1));
+    QCOMPARE(main_->ui.SB[0]->text().simplified(), QStringLiteral("Быт."));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&pane)->textInterface();
+    text->setCursorPosition(pane.DocumentPosition(verse));
+    QCOMPARE(pane.CaretPosition(), verse);
+    QVERIFY(pane.viewport()->rect().contains(pane.CaretRect()));
+    QCOMPARE(main_->ui.SB[0]->text().simplified(), QStringLiteral("Исх."));
+    QCOMPARE(main_->ui.SB[1]->text().simplified(), QStringLiteral("Гл.3"));
+    QCOMPARE(main_->ui.SB[2]->text().simplified(), QStringLiteral("Ст.5"));
+  }
+
   // Shift+F10 and the Menu key (which the platform turns into a keyboard
   // context-menu request) open a pane's menu, at its caret.
   void contextMenusOpenFromTheKeyboard_data() {
