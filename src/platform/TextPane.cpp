@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/LineHeights.h"
+#include "platform/TextPaneAccessible.h"
 
 namespace ormenta {
 
@@ -69,6 +70,7 @@ TextPane::TextPane(QWidget* parent) : QAbstractScrollArea(parent), layouts_(std:
   // Tab stops every half inch, as rich text panes have them by default.
   layouts_->tabStop = logicalDpiX() / 2.0;
   Relayout();
+  TextPaneAccessible::Attach(*this);
 }
 
 TextPane::~TextPane() = default;

@@ -110,6 +110,8 @@ class TextPane : public QAbstractScrollArea {
   void mouseDown();
   // The caret or the selection moved.
   void selectionMoved();
+  // A screen reader placed the caret or the selection (after selectionMoved).
+  void caretPlaced();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

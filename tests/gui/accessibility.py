@@ -222,7 +222,8 @@ def top_window(app, match, what):
 
 
 def main():
-    for kind in ("object:state-changed:focused", "object:property-change:accessible-name"):
+    for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
+                 "object:text-caret-moved"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     app = poll(application, "the application on the accessibility bus", timeout=30)
 
@@ -323,6 +324,35 @@ def main():
         fail("the pane does not expose the whole text")
     pane.queryComponent().grabFocus()
     poll(lambda: pane.getState().contains(pyatspi.STATE_FOCUSED), "the pane to have the focus")
+
+    # The caret's moves are heard with the offset where it stands, and the
+    # line there reads as the pane shows it.
+    def caret_heard(offset):
+        return any(kind.startswith("object:text-caret-moved") and on == offset and source.name == pane.name
+                   for kind, source, on in EVENTS)
+
+    start = text.caretOffset
+    EVENTS.clear()
+    key("Down", "Down", "End")
+    poll(lambda: text.caretOffset != start and caret_heard(text.caretOffset),
+         lambda: f"a caret move event at {text.caretOffset} (heard {[e for e in EVENTS if 'caret' in e[0]]})")
+    line, line_start, line_end = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    if not line or line != text.getText(line_start, line_end) or not line_start <= text.caretOffset < line_end:
+        fail(f"the line at the caret {text.caretOffset}: {line!r} [{line_start}, {line_end})")
+    print(f"caret moved to {text.caretOffset}, heard; its line [{line_start}, {line_end}): {line.strip()[:60]!r}")
+    # A screen reader placing the caret far away moves it there, and the
+    # status bar follows.
+    before = panel_texts(main_window)
+    middle = text.characterCount // 2
+    EVENTS.clear()
+    if not text.setCaretOffset(middle):
+        fail("setCaretOffset failed")
+    poll(lambda: text.caretOffset == middle and caret_heard(middle), f"the caret at {middle}, heard")
+    poll(lambda: panel_texts(main_window)[:3] != before[:3],
+         lambda: f"the panels to follow the caret placed by the reader (they read {panels(main_window)})")
+    print(f"the reader placed the caret at {middle}: panels {panel_texts(main_window)[:3]}")
+    text.setCaretOffset(start)
+    poll(lambda: text.caretOffset == start, "the caret back where it was")
 
     # A pop-up menu is no child of any window: a screen reader meets it
     # through the focus events of its items.

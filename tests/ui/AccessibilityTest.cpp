@@ -45,7 +45,7 @@ bool IsControl(const QWidget& w) {
          qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractItemView*>(&w) ||
          qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
          qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QStatusBar*>(&w) ||
-         w.inherits("ormenta::TabStrip");
+         w.inherits("ormenta::TabStrip") || w.inherits("ormenta::TextPane");
 }
 
 // The controls of a window, without those of its pop-ups (menus, a list's
@@ -172,6 +172,23 @@ class AccessibilityTest : public QObject {
     QCOMPARE(text->characterCount(), main_->ui.r->DocumentLength());
     QCOMPARE(text->cursorPosition(), main_->ui.r->DocumentPosition(main_->ui.r->CaretPosition()));
     QVERIFY(QAccessible::queryAccessibleInterface(main_->ui.r)->state().readOnly);
+  }
+
+  // A screen reader placing the caret moves the pane's caret into view, and
+  // the status bar follows it as it follows a key.
+  void aScreenReaderPlacingTheCaretMovesTheStatusBar() {
+    TextPane& pane = *main_->ui.r;
+    main_->JumpToPlace(ChapterTarget(2, 3, 5));
+    const int32_t verse = pane.CaretPosition() + 3;
+    main_->JumpToPlace(ChapterTarget(1, 1, 1));
+    QCOMPARE(main_->ui.SB[0]->text().simplified(), QStringLiteral("Быт."));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&pane)->textInterface();
+    text->setCursorPosition(pane.DocumentPosition(verse));
+    QCOMPARE(pane.CaretPosition(), verse);
+    QVERIFY(pane.viewport()->rect().contains(pane.CaretRect()));
+    QCOMPARE(main_->ui.SB[0]->text().simplified(), QStringLiteral("Исх."));
+    QCOMPARE(main_->ui.SB[1]->text().simplified(), QStringLiteral("Гл.3"));
+    QCOMPARE(main_->ui.SB[2]->text().simplified(), QStringLiteral("Ст.5"));
   }
 
   // Shift+F10 and the Menu key (which the platform turns into a keyboard

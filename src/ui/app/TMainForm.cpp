@@ -118,6 +118,8 @@ void TMainForm::Connect() {
   connect(ui.r, &TextPane::keyDown, this, &TMainForm::rKeyDown);
   connect(ui.r, &TextPane::keyUp, this, &TMainForm::rKeyUp);
   connect(ui.r, &TextPane::mouseDown, this, &TMainForm::rMouseDown);
+  // A screen reader moving the caret is followed as a key is.
+  connect(ui.r, &TextPane::caretPlaced, this, &TMainForm::ShowPlace);
   connect(ui.r, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     PopupMenu1Popup();
     ui.PopupMenu1->popup(ui.r->viewport()->mapToGlobal(at));
