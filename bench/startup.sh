@@ -86,6 +86,12 @@ echo "empty main window to painted text: median ${e} ms; all runs (ms): ${empty[
 echo "start-up / empty window: $(ratio "$t" "$e") (goal at most 1.5, aim 1.25)"
 echo "resident memory ${settle_ms} ms after the paint: median ${m} MB (goal 50 MB, ratio $(ratio "$m" 50));" \
   "peak median $(median "${peaks[@]}") MB"
+# Once, when more than one turn is asked: the memory once the splash window
+# has gone and the word index, built from then on, is done.
+if [ "$runs" -gt 1 ]; then
+  start_once "$reader" "" 5000
+  echo "resident memory 5 s after the paint (splash gone, word index built): ${rss} MB; peak ${peak} MB"
+fi
 more=$(median "${extra[@]}")
 echo "start-up with 10,000 bookmarks: median ${more} ms more than with none (goal 50 ms, ratio $(ratio "$more" 50));" \
   "processor time median $(median "${cpu_extra[@]}") ms more"
