@@ -19,6 +19,9 @@ for program in "$reader" "$probe" "$floor"; do
 done
 source tests/gui/xsession.sh
 start_x_session 1600x1000
+# On the X screen, at scale 1, whatever the caller's environment says.
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
 
 # The first text lines of the maximised pane: right of the contents tree,
 # below the tool bar (the reference window puts its text there too).
