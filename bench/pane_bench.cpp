@@ -1,5 +1,7 @@
 // ShowPlace and chapter jumps in the real main window (offscreen, repaint
-// excluded): medians over N runs, in microseconds.
+// excluded), and Page Down to the repainted pane: medians over N runs, in
+// microseconds. A second argument sets the scale (2: as on a high-density
+// screen, the window keeping its 1280 × 800).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -26,6 +28,8 @@ using bench::MedianMicros;
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int scale = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
+  if (scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
   ReaderState state;
@@ -80,5 +84,32 @@ int main(int argc, char** argv) {
       runs, [&] { form.ScrollToPlace(rev21, rev21), form.ShowPlace(); }, [&] { form.ToolButton4Click(); });
   std::printf("%-40s median %8.1f us  (goal 2000 us, ratio %.2f)\n", "next chapter in Revelation", jump,
               jump / 2000.0);
+
+  // Page Down through the middle of the Psalms as the reader reads on, each
+  // step to the repainted pane; past Psalm 100 the walk starts again at 60.
+  {
+    const int32_t from = LocateJump(text, ChapterTarget(22, 60, 1))->p2;
+    const int32_t until = LocateJump(text, ChapterTarget(22, 100, 1))->p2;
+    const auto startWalk = [&] {
+      form.ui.r->SetSelection(from, from);
+      form.ui.r->ScrollCaret();
+      form.ui.r->viewport()->repaint();
+    };
+    form.ui.r->setFocus();
+    startWalk();
+    const double page = MedianMicros(
+        runs,
+        [&] {
+          if (form.ui.r->SelStart() >= until) startWalk();
+          QCoreApplication::processEvents();
+        },
+        [&] {
+          QTest::keyClick(form.ui.r, Qt::Key_PageDown);
+          form.ui.r->viewport()->repaint();
+        });
+    char label[64];
+    std::snprintf(label, sizeof label, "Page Down in the Psalms, repainted, %dx", scale);
+    std::printf("%-40s median %8.1f us  (goal 4000 us, ratio %.2f)\n", label, page, page / 4000.0);
+  }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The font size and the text colour applied to the whole text in the real
-// main window (offscreen): medians over N runs, in milliseconds, with and
-// without the repaint that follows. Run in a temporary folder so that no
-// data file is read or written.
+// main window (offscreen), each to the repainted pane: medians over N runs,
+// in milliseconds, with the change alone beside. Run in a temporary folder
+// so that no data file is read or written.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -37,8 +37,13 @@ double MedianMillis(int runs, const std::function<void(int)>& work) {
   return times[times.size() / 2];
 }
 
+// A part of a timed whole has no goal of its own (0).
 void Report(const char* name, double ms, double goal) {
-  std::printf("%-48s median %7.2f ms  (goal %.0f ms, ratio %.2f)\n", name, ms, goal, ms / goal);
+  if (goal > 0) {
+    std::printf("%-48s median %7.2f ms  (goal %.0f ms, ratio %.2f)\n", name, ms, goal, ms / goal);
+  } else {
+    std::printf("%-48s median %7.2f ms\n", name, ms);
+  }
 }
 
 }  // namespace
@@ -63,14 +68,14 @@ int main(int argc, char** argv) {
     form.ui.FontSize->setCurrentIndex(item);
     emit form.ui.FontSize->activated(item);
   };
-  Report("FontSizeChange", MedianMillis(runs, chooseSize), 30);
-  Report("FontSizeChange and the repaint",
+  Report("FontSizeChange to the repainted pane",
          MedianMillis(runs,
                       [&](int i) {
                         chooseSize(i);
-                        form.repaint();
+                        form.ui.r->viewport()->repaint();
                       }),
-         30);
+         10);
+  Report("  of which FontSizeChange", MedianMillis(runs, chooseSize), 0);
 
   Dialogs::TestAnswers answers;
   QAction* n10 = form.ui.PopupMenu4->actions().at(1);
@@ -78,13 +83,13 @@ int main(int argc, char** argv) {
     answers.QueueColor(i % 2 ? QColor(128, 0, 0) : QColor(0, 0, 128));
     n10->trigger();
   };
-  Report("text colour (N10Click)", MedianMillis(runs, chooseColour), 30);
-  Report("text colour and the repaint",
+  Report("text colour (N10Click) to the repainted pane",
          MedianMillis(runs,
                       [&](int i) {
                         chooseColour(i);
-                        form.repaint();
+                        form.ui.r->viewport()->repaint();
                       }),
-         30);
+         5);
+  Report("  of which N10Click", MedianMillis(runs, chooseColour), 0);
   return 0;
 }

@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Start-up under Xvfb: time from launch until the main window shows its
-# painted text, and the peak memory; medians over N runs (default 9). Each
-# run starts in a folder of its own: with no data files, with 10,000
-# bookmarks, and with a bookmark file of 300 KB of random bytes.
+# Start-up seen from outside, under Xvfb at 1600×1000 with icewm: the time
+# from launch to the first text lines on the screen (screen_probe watches
+# where the maximised pane shows them), against a bare maximised main window
+# painting a line of text at the same place (empty_window, the toolkit's
+# floor); the resident memory after start and the peak. Then the same start
+# with 10,000 bookmarks and with a bookmark file of 300 KB of random bytes.
+# The starts take turns, each in an empty folder of its own (the program
+# reads and writes its data files in the current folder); medians over N
+# turns (default 9).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
-probe=$PWD/build/bench/startup_probe
-[ -x "$probe" ] || { echo "build first: scripts/build.sh"; exit 1; }
+reader=$PWD/build/ormenta
+probe=$PWD/build/bench/screen_probe
+floor=$PWD/build/bench/empty_window
+for program in "$reader" "$probe" "$floor"; do
+  [ -x "$program" ] || { echo "build first: cmake --build build --target ormenta screen_probe empty_window"; exit 1; }
+done
 source tests/gui/xsession.sh
-start_x_session
+start_x_session 1600x1000
+# On the X screen, at scale 1, whatever the caller's environment says.
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+
+# The first text lines of the maximised pane: right of the contents tree,
+# below the tool bar (the reference window puts its text there too).
+rect=(250 65 400 40)
+# The resident memory is read this long after the text is painted.
+settle_ms=500
 
 files=$(mktemp -d)
-trap 'rm -rf "$files"' EXIT
+trap 'stop_x_session; rm -rf "$files"' EXIT
 python3 - "$files" <<'PY'
 import random, struct, sys
 folder = sys.argv[1]
@@ -26,46 +44,61 @@ with open(f"{folder}/random.dat", "wb") as out:
 PY
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+ratio() { echo "scale=2; $1/$2" | bc; }
 
-# One start in a folder of its own with a bookmark file (none: ""); appends
-# the time to painted text (ms), the peak memory (MB) and the processor time
-# to the leaving (ms) to the named arrays.
+# start_once PROGRAM BOOKMARKS SETTLE: one start in an empty folder (with the
+# named bookmark file, none: ""); sets painted (ms, whole), rss and peak (MB)
+# and cpu (ms, to the program's end).
 start_once() {
-  local bookmarks=$1 run out painted rss start
-  local -n times_of=$2 memory_of=$3 cpu_of=$4
+  local program=$1 bookmarks=$2 settle=$3 run out
   run=$(mktemp -d)
   [ -z "$bookmarks" ] || cp "$files/$bookmarks" "$run/BibleBookmarks.dat"
-  start=$(date +%s%N)
-  out=$( { cd "$run" && /usr/bin/time -f "maxrss %M %U %S" "$probe"; } 2>&1 )
+  out=$(cd "$run" && "$probe" --settle "$settle" "${rect[@]}" -- "$program" 2>&1) || {
+    echo "no text painted by $program: $out"
+    exit 1
+  }
   rm -rf "$run"
-  painted=$(echo "$out" | awk '/^painted/ {print $2}')
-  rss=$(echo "$out" | awk '/^maxrss/ {print $2}')
-  [ -n "$painted" ] || { echo "no paint reported: $out"; exit 1; }
-  times_of+=($(( (painted - start) / 1000000 )))
-  memory_of+=($(( rss / 1024 )))
-  cpu_of+=($(echo "$out" | awk '/^maxrss/ {printf "%d", ($3 + $4) * 1000}'))
+  painted=$(awk '/^painted_ms/ {printf "%d", $2 + 0.5}' <<<"$out")
+  rss=$(awk '/^rss_kb/ {printf "%d", $2 / 1024 + 0.5}' <<<"$out")
+  peak=$(awk '/^peak_kb/ {printf "%d", $2 / 1024 + 0.5}' <<<"$out")
+  cpu=$(awk '/^cpu_ms/ {print $2}' <<<"$out")
 }
 
-# The three kinds of start take turns, so that a busy machine slows all alike;
-# the cost of the bookmarks is the median of the differences within a turn.
-# Processor time, much steadier on a busy machine, is shown beside it.
-none=() many=() noise=() memory=() ignored=() extra=() cpu_none=() cpu_many=() cpu_extra=()
-for i in $(seq "$runs"); do
-  start_once "" none memory cpu_none
-  start_once many.dat many ignored cpu_many
-  start_once random.dat noise ignored ignored
-  extra+=($(( many[i - 1] - none[i - 1] )))
-  cpu_extra+=($(( cpu_many[i - 1] - cpu_none[i - 1] )))
+# The kinds of start take turns, so that a busy machine slows all alike; the
+# cost of the bookmarks is the median of the differences within a turn, with
+# the processor time's beside it, much steadier on a busy machine.
+none=() empty=() resident=() peaks=() many=() noise=() extra=() cpu_extra=()
+for _ in $(seq "$runs"); do
+  start_once "$reader" "" "$settle_ms"
+  none+=("$painted") resident+=("$rss") peaks+=("$peak")
+  cpu_none=$cpu
+  start_once "$floor" "" 0
+  empty+=("$painted")
+  start_once "$reader" many.dat "$settle_ms"
+  many+=("$painted")
+  extra+=($((painted - none[-1])))
+  cpu_extra+=($((cpu - cpu_none)))
+  start_once "$reader" random.dat 0
+  noise+=("$painted")
 done
 t=$(median "${none[@]}")
-m=$(median "${memory[@]}")
-echo "start-up to painted text: median ${t} ms over $runs runs (goal 300 ms, ratio $(echo "scale=2; $t/300" | bc))"
-echo "peak memory: median ${m} MB (goal 100 MB, ratio $(echo "scale=2; $m/100" | bc))"
-echo "all runs (ms): ${none[*]}"
+e=$(median "${empty[@]}")
+m=$(median "${resident[@]}")
+echo "launch to painted text: median ${t} ms over $runs runs; all runs (ms): ${none[*]}"
+echo "empty main window to painted text: median ${e} ms; all runs (ms): ${empty[*]}"
+echo "start-up / empty window: $(ratio "$t" "$e") (goal at most 1.5, aim 1.25)"
+echo "resident memory ${settle_ms} ms after the paint: median ${m} MB (goal 50 MB, ratio $(ratio "$m" 50));" \
+  "peak median $(median "${peaks[@]}") MB"
+# Once, when more than one turn is asked: the memory once the splash window
+# has gone and the word index, built from then on, is done.
+if [ "$runs" -gt 1 ]; then
+  start_once "$reader" "" 5000
+  echo "resident memory 5 s after the paint (splash gone, word index built): ${rss} MB; peak ${peak} MB"
+fi
 more=$(median "${extra[@]}")
-echo "start-up with 10,000 bookmarks: median ${more} ms more than with none (goal 50 ms, ratio $(echo "scale=2; $more/50" | bc));" \
+echo "start-up with 10,000 bookmarks: median ${more} ms more than with none (goal 50 ms, ratio $(ratio "$more" 50));" \
   "processor time median $(median "${cpu_extra[@]}") ms more"
 echo "all runs (ms): ${many[*]}"
 t=$(median "${noise[@]}")
-echo "start-up with 300 KB of random bytes as bookmarks: median ${t} ms (goal 1000 ms, ratio $(echo "scale=2; $t/1000" | bc))"
+echo "start-up with 300 KB of random bytes as bookmarks: median ${t} ms (goal 1000 ms, ratio $(ratio "$t" 1000))"
 echo "all runs (ms): ${noise[*]}"
