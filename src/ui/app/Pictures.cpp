@@ -35,6 +35,7 @@ QPixmap Render(Drawing drawing, const QSize& size) {
 class DrawnIconEngine : public QIconEngine {
  public:
   explicit DrawnIconEngine(Drawing drawing) : drawing_(drawing) {}
+  Drawing Picture() const { return drawing_; }
 
   QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
   QString key() const override { return QStringLiteral("ormenta.drawn"); }
@@ -333,9 +334,51 @@ const char* ThemeName2(Picture2 picture) {
   }
 }
 
+bool themeAllowed = false;
+
+// The theme's picture where it has one, our own drawing until the theme may
+// be asked: the first question to the icon theme reads its index (several
+// thousand lines), which start-up does not wait for.
+class ThemedIconEngine : public QIconEngine {
+ public:
+  ThemedIconEngine(QString name, Drawing own) : name_(std::move(name)), own_(own) {}
+
+  QIconEngine* clone() const override { return new ThemedIconEngine(name_, own_.Picture()); }
+  QString key() const override { return QStringLiteral("ormenta.themed"); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    if (const QIcon* themed = Themed()) {
+      themed->paint(painter, rect, Qt::AlignCenter, mode, state);
+    } else {
+      own_.paint(painter, rect, mode, state);
+    }
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (const QIcon* themed = Themed()) return themed->pixmap(size, mode, state);
+    return own_.pixmap(size, mode, state);
+  }
+
+ private:
+  const QIcon* Themed() {
+    if (!themeAllowed) return nullptr;
+    if (!asked_) {
+      asked_ = true;
+      // By name only: the fallback form of fromTheme reads every picture
+      // file of the name at once.
+      if (QIcon::hasThemeIcon(name_)) themed_ = QIcon::fromTheme(name_);
+    }
+    return themed_.isNull() ? nullptr : &themed_;
+  }
+
+  QString name_;
+  DrawnIconEngine own_;
+  bool asked_ = false;
+  QIcon themed_;
+};
+
 QIcon WithFallback(const char* themeName, Drawing own) {
-  const QIcon fallback(new DrawnIconEngine(own));
-  return themeName != nullptr ? QIcon::fromTheme(QString::fromLatin1(themeName), fallback) : fallback;
+  if (themeName == nullptr) return QIcon(new DrawnIconEngine(own));
+  return QIcon(new ThemedIconEngine(QString::fromLatin1(themeName), own));
 }
 
 }  // namespace
@@ -346,6 +389,10 @@ QIcon ImageList1(Picture1 picture) {
   QIcon& icon = icons[static_cast<int>(picture)];
   if (icon.isNull()) icon = WithFallback(ThemeName1(picture), Own1(picture));
   return icon;
+}
+
+void AllowThemePictures() {
+  themeAllowed = true;
 }
 
 QIcon ImageList2(Picture2 picture) {

@@ -25,5 +25,8 @@ enum class Picture2 { ClosedBook = 0, OpenBook, Map, Exit, About, Restore };
 
 QIcon ImageList1(Picture1 picture);
 QIcon ImageList2(Picture2 picture);
+// From here on the pictures are the theme's where it has them (widgets
+// showing them repaint to take them).
+void AllowThemePictures();
 
 }  // namespace ormenta

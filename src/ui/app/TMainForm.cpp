@@ -9,7 +9,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "core/ReaderState.h"
 #include "core/materials/MaterialCatalogue.h"
@@ -20,10 +22,12 @@
 #include "core/text/EmbeddedTexts.h"
 #include "core/text/TextGrammar.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstPaint.h"
 #include "platform/TabStrip.h"
 #include "platform/TextPane.h"
 #include "platform/Utf8.h"
 #include "ui/app/ContentsTreeView.h"
+#include "ui/app/Pictures.h"
 #include "ui/app/TSplashScreen.h"
 #include "ui/desktop/HotKeys.h"
 #include "ui/desktop/ShowHelp.h"
@@ -70,6 +74,13 @@ TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state),
   hotKeys_ = std::make_unique<HotKeys>(*tray_, this);
   Reference = new ReferenceField(state_, *this, *ui.r);
   Connect();
+  // Once the text is on the screen the desktop's icon theme may be asked
+  // for the pictures it has.
+  AfterFirstPaint(*ui.r->viewport(), [this] {
+    AllowThemePictures();
+    ui.ToolBar1->update();
+    ui.T->viewport()->update();
+  });
   Tm = new QTimer(this);
   Tm->setInterval(1000);
   connect(Tm, &QTimer::timeout, this, &TMainForm::TmTimer);
