@@ -7,6 +7,7 @@
 
 #include "core/text/Cp1251.h"
 #include "core/words/WordIndex.h"
+#include "core/words/WordLetters.h"
 #include "fixtures/RealText.h"
 
 namespace ormenta {
@@ -69,7 +70,8 @@ TEST(WordIndex, RealTextTokensAreWholeWords) {
   EXPECT_EQ(occurrences, index.Tokens().size());
   for (const auto& token : index.Tokens()) {
     ASSERT_GT(token.pos, previous);
-    const int32_t length = index.Forms()[token.form].length;
+    const int32_t length = index.Forms()[token.Form()].length;
+    ASSERT_EQ(token.Capital(), IsCapitalLetter(text.At(token.pos)));
     const std::string_view letters = text.Bytes().substr(token.pos, length);
     ASSERT_EQ(letters.size(), static_cast<std::size_t>(length));
     ASSERT_FALSE(token.pos > 0 && (static_cast<unsigned char>(text.At(token.pos - 1)) >= 0xC0));

@@ -51,7 +51,7 @@ FoundRefs StemmedSearch::Find(const WordIndex& index, const FindRequest& request
   const auto forms = index.Forms();
   auto fits = [&](int32_t token, std::size_t k) {
     const WordIndex::Token& tk = tokens[token];
-    return forms[tk.form].stem == stems[k] && (!request.matchCase || tk.capital == capitals[k]);
+    return forms[tk.Form()].stem == stems[k] && (!request.matchCase || tk.Capital() == capitals[k]);
   };
   FoundRefTable::Pass pass(index.Refs(), start, request.matchCase);
   try {
@@ -63,7 +63,7 @@ FoundRefs StemmedSearch::Find(const WordIndex& index, const FindRequest& request
       bool all = fits(first, 0);
       for (std::size_t k = 1; all && k < stems.size(); ++k) all = fits(first + static_cast<int32_t>(k), k);
       if (!all) continue;
-      const int32_t length = tokens[last].pos + forms[tokens[last].form].length - pos;
+      const int32_t length = tokens[last].pos + forms[tokens[last].Form()].length - pos;
       if (pos + length > end) continue;
       if (!result.Add(pos, length, pass.RefAt(pos))) break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 #include "core/text/Cp1251.h"
@@ -19,17 +20,20 @@ std::span<const int32_t> WordIndex::Occurrences(int32_t form) const {
 }
 
 std::span<const int32_t> WordIndex::FormsOfStem(std::string_view stemUtf8) const {
-  const auto it = stemIds_.find(std::string(stemUtf8));
-  if (it == stemIds_.end()) return {};
-  const int32_t s = it->second;
+  const auto it = std::lower_bound(stemsByText_.begin(), stemsByText_.end(), stemUtf8,
+                                   [this](int32_t id, std::string_view key) { return stems_[id] < key; });
+  if (it == stemsByText_.end() || stems_[*it] != stemUtf8) return {};
+  const int32_t s = stemGroups_[*it];
   return std::span<const int32_t>(stemForms_)
       .subspan(static_cast<std::size_t>(stemStarts_[s]),
                static_cast<std::size_t>(stemStarts_[s + 1] - stemStarts_[s]));
 }
 
 int32_t WordIndex::FormId(std::string_view cp1251Lower) const {
-  const auto it = formIds_.find(std::string(cp1251Lower));
-  return it == formIds_.end() ? -1 : it->second;
+  const auto it =
+      std::lower_bound(formsByText_.begin(), formsByText_.end(), cp1251Lower,
+                       [this](int32_t id, std::string_view key) { return forms_[id].text < key; });
+  return it != formsByText_.end() && forms_[*it].text == cp1251Lower ? *it : -1;
 }
 
 std::string WordIndex::Display(int32_t form) const {
@@ -78,12 +82,12 @@ WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookSta
     const bool capital = IsCapitalLetter(w[begin]);
     ++form.count;
     form.capitals += capital;
-    index.tokens_.push_back(WordIndex::Token{begin, slots[slot], capital});
+    index.tokens_.emplace_back(begin, slots[slot], capital);
   }
-  index.formIds_.reserve(index.forms_.size());
-  for (std::size_t f = 0; f < index.forms_.size(); ++f) {
-    index.formIds_.emplace(index.forms_[f].text, static_cast<int32_t>(f));
-  }
+  index.formsByText_.resize(index.forms_.size());
+  for (std::size_t f = 0; f < index.forms_.size(); ++f) index.formsByText_[f] = static_cast<int32_t>(f);
+  std::sort(index.formsByText_.begin(), index.formsByText_.end(),
+            [&index](int32_t a, int32_t b) { return index.forms_[a].text < index.forms_[b].text; });
 
   // Occurrences grouped by form, in text order within each.
   const auto formCount = index.forms_.size();
@@ -93,21 +97,28 @@ WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookSta
   index.occurrences_.resize(index.tokens_.size());
   std::vector<int32_t> fill(index.formStarts_.begin(), index.formStarts_.end() - 1);
   for (std::size_t t = 0; t < index.tokens_.size(); ++t) {
-    index.occurrences_[fill[index.tokens_[t].form]++] = static_cast<int32_t>(t);
+    index.occurrences_[fill[index.tokens_[t].Form()]++] = static_cast<int32_t>(t);
   }
 
   // Stems, and the forms of each.
   RussianStemmer stemmer;
   std::vector<int32_t> stemCounts;
-  for (WordIndex::Form& form : index.forms_) {
-    auto [it, added] =
-        index.stemIds_.try_emplace(stemmer.Stem(form.text), static_cast<int32_t>(index.stems_.size()));
-    if (added) {
-      index.stems_.push_back(it->first);
-      stemCounts.push_back(0);
+  {
+    std::unordered_map<std::string, int32_t> stemIds;  // only while building
+    for (WordIndex::Form& form : index.forms_) {
+      auto [it, added] =
+          stemIds.try_emplace(stemmer.Stem(form.text), static_cast<int32_t>(index.stems_.size()));
+      if (added) {
+        index.stems_.push_back(it->first);
+        stemCounts.push_back(0);
+      }
+      form.stem = it->second;
     }
-    form.stem = it->second;
   }
+  index.stemsByText_.resize(index.stems_.size());
+  for (std::size_t s = 0; s < index.stems_.size(); ++s) index.stemsByText_[s] = static_cast<int32_t>(s);
+  std::sort(index.stemsByText_.begin(), index.stemsByText_.end(),
+            [&index](int32_t a, int32_t b) { return index.stems_[a] < index.stems_[b]; });
 
   // Stems of one word that a fleeting vowel tells apart become one: each
   // stem's forms go to the group of the stem it joins.
@@ -134,7 +145,8 @@ WordIndex BuildWordIndex(const BibleText& text, std::span<const int32_t> bookSta
     const int32_t a = root(pair.full), b = root(pair.reduced);
     if (a != b) group[std::max(a, b)] = std::min(a, b);
   }
-  for (auto& [stem, id] : index.stemIds_) id = root(id);
+  index.stemGroups_.resize(index.stems_.size());
+  for (std::size_t s = 0; s < index.stems_.size(); ++s) index.stemGroups_[s] = root(static_cast<int32_t>(s));
   for (WordIndex::Form& form : index.forms_) {
     form.stem = root(form.stem);
     ++stemCounts[form.stem];

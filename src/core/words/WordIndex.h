@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/text/BibleText.h"
@@ -20,11 +19,15 @@ namespace ormenta {
 // reference to the text it was built from.
 class WordIndex {
  public:
-  // One occurrence of a word, in text order.
+  // One occurrence of a word, in text order: where, which form, and whether
+  // its first letter is a capital (eight bytes: the text has ~700,000).
   struct Token {
     int32_t pos = 0;
-    int32_t form = 0;
-    bool capital = false;  // the first letter is a capital
+    uint32_t formAndCapital = 0;  // the form; the top bit: a capital
+    Token(int32_t at, int32_t form, bool capital)
+        : pos(at), formAndCapital(static_cast<uint32_t>(form) | (capital ? 0x80000000u : 0u)) {}
+    int32_t Form() const { return static_cast<int32_t>(formAndCapital & 0x7FFFFFFFu); }
+    bool Capital() const { return (formAndCapital & 0x80000000u) != 0; }
   };
   // One word form: the lower-case text (Windows-1251, ё kept) and its stem.
   struct Form {
@@ -61,10 +64,11 @@ class WordIndex {
   std::vector<Form> forms_;
   std::vector<int32_t> formStarts_;   // forms_.size() + 1 offsets into occurrences_
   std::vector<int32_t> occurrences_;  // token indices grouped by form
-  std::unordered_map<std::string, int32_t> formIds_;
+  std::vector<int32_t> formsByText_;  // form ids in the order of their text, for lookups
   std::vector<std::string> stems_;
-  std::unordered_map<std::string, int32_t> stemIds_;
-  std::vector<int32_t> stemStarts_;  // stems_.size() + 1 offsets into stemForms_
+  std::vector<int32_t> stemsByText_;  // stem ids in the order of their text, for lookups
+  std::vector<int32_t> stemGroups_;   // the stem each stem is known by
+  std::vector<int32_t> stemStarts_;   // stems_.size() + 1 offsets into stemForms_
   std::vector<int32_t> stemForms_;
   std::vector<FleetingVowelPair> merges_;
   FoundRefTable refs_;
