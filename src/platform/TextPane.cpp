@@ -722,6 +722,7 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
     anchor_ = 0;
     MoveCaret(TextLength(), true);
   } else if (event == QKeySequence::Copy) {
+    caretX_ = keptX;
     copy();
   } else if (event == QKeySequence::MoveToNextChar || event == QKeySequence::SelectNextChar) {
     move(NextPosition(caret_, false), event == QKeySequence::SelectNextChar);
@@ -768,6 +769,9 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
     move(LineEnd(LineNumberOf(caret_)), event == QKeySequence::SelectEndOfBlock);
   } else {
     // Typed characters do nothing in the read-only pane; shortcuts go on.
+    // Neither moves the caret, so the column kept for Up and Down stays (a
+    // Shift pressed between two Ups comes here too).
+    caretX_ = keptX;
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && !event->text().isEmpty() && event->text().at(0).isPrint()) {
       event->accept();
