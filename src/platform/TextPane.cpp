@@ -724,6 +724,11 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
   } else if (event == QKeySequence::Copy) {
     caretX_ = keptX;
     copy();
+  } else if (event == QKeySequence::MoveToNextChar && caret_ != anchor_) {
+    // An arrow without Shift first drops a selection at its far side.
+    move(SelEnd(), false);
+  } else if (event == QKeySequence::MoveToPreviousChar && caret_ != anchor_) {
+    move(SelStart(), false);
   } else if (event == QKeySequence::MoveToNextChar || event == QKeySequence::SelectNextChar) {
     move(NextPosition(caret_, false), event == QKeySequence::SelectNextChar);
   } else if (event == QKeySequence::MoveToPreviousChar || event == QKeySequence::SelectPreviousChar) {
