@@ -741,9 +741,12 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
              event == QKeySequence::MoveToPreviousLine || event == QKeySequence::SelectPreviousLine) {
     const bool down = event == QKeySequence::MoveToNextLine || event == QKeySequence::SelectNextLine;
     const qreal x = keptX ? *keptX : CaretX();
-    const int32_t target = LineStep(caret_, down ? 1 : -1, x);
-    move(target >= 0 ? target : caret_,
-         event == QKeySequence::SelectNextLine || event == QKeySequence::SelectPreviousLine);
+    const bool select = event == QKeySequence::SelectNextLine || event == QKeySequence::SelectPreviousLine;
+    int32_t target = LineStep(caret_, down ? 1 : -1, x);
+    // Selecting up from the first line or down from the last takes the
+    // selection to the start or the end of the text.
+    if (target < 0) target = select ? (down ? TextLength() : 0) : caret_;
+    move(target, select);
     caretX_ = x;
   } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::SelectStartOfLine) {
     move(LineOf(caret_).start, event == QKeySequence::SelectStartOfLine);
