@@ -683,29 +683,99 @@ PositionSpan TextPane::WordAt(int32_t pos) const {
 }
 
 void TextPane::PageStep(int step, bool keepAnchor) {
-  const qreal x = CaretX();
-  const QRect caret = PositionRect(caret_);
-  const int height = viewport()->height();
-  // The page scrolls by the viewport's height less a line, and the caret
-  // keeps its place on screen.
-  const int64_t before = ScrollY();
-  ScrollTo(before + static_cast<int64_t>(step) *
-                        std::max<int64_t>(1, height - static_cast<int64_t>(layouts_->lineSpacing)));
-  const int64_t moved = ScrollY() - before;
-  int32_t target;
-  if (moved == 0) {
-    target = step > 0 ? TextLength() : 0;
-  } else {
-    target = PositionAt(QPoint(static_cast<int>(x), caret.center().y()));
-  }
-  caret_ = Normalized(target);
-  if (!keepAnchor) anchor_ = caret_;
-  if (moved == 0 && step < 0) caret_ = anchor_ = keepAnchor ? caret_ : 0;
+  if (LineCount() <= 0) return;
+  // As the document pane pages: the view moves by the lines it shows whole,
+  // and the caret keeps its column and its row on screen.
   ScrollCaret();
+  const qreal x = CaretX();
+  const int caretTop = PositionRect(caret_).top();
+  const int height = viewport()->height();
+  const int64_t scrolled = ScrollY();
+  // The piece at the top of the view.
+  int32_t line = topLine_;
+  int index = 0;
+  {
+    const QTextLayout& layout = Layout(line);
+    const int64_t lineTop = LineTop(line);
+    while (index + 1 < layout.lineCount() &&
+           lineTop + layout.lineAt(index).y() + layout.lineAt(index).height() <= scrolled) {
+      ++index;
+    }
+  }
+  const auto lastPieceAt = [&](int32_t l) {
+    const QTextLayout& layout = Layout(l);
+    return lineStarts_[static_cast<std::size_t>(l)] + layout.lineAt(layout.lineCount() - 1).xToCursor(x);
+  };
+  int32_t target = caret_;
+  if (step > 0) {
+    // The first piece not shown whole comes to the top; with the end of the
+    // text in view, the caret goes to the last line.
+    bool atEnd = false;
+    for (;;) {
+      const QTextLine piece = Layout(line).lineAt(index);
+      const qreal top = static_cast<qreal>(LineTop(line)) + piece.y();
+      if (top + piece.height() > static_cast<qreal>(scrolled + height) &&
+          top > static_cast<qreal>(scrolled)) {
+        ScrollTo(static_cast<int64_t>(std::floor(top)));
+        break;
+      }
+      if (index + 1 < Layout(line).lineCount()) {
+        ++index;
+      } else if (line + 1 < LineCount()) {
+        ++line;
+        index = 0;
+      } else {
+        atEnd = true;
+        break;
+      }
+    }
+    if (atEnd) {
+      target = lastPieceAt(LineCount() - 1);
+    } else {
+      for (int32_t next = LineStep(target, 1, x); next >= 0; next = LineStep(target, 1, x)) {
+        target = next;
+        if (PositionRect(target).top() >= caretTop) break;
+      }
+    }
+  } else if (scrolled == 0) {
+    // Already at the top: the caret goes to the first line.
+    target = Layout(0).lineAt(0).xToCursor(x);
+  } else {
+    // The highest piece less than a view above the top one comes to the
+    // top; the distance is summed piece by piece, as laying the lines above
+    // out refines their heights.
+    qreal above = 0;
+    bool atStart = false;
+    for (;;) {
+      const qreal y = Layout(line).lineAt(index).y();
+      qreal up;
+      int32_t prevLine = line;
+      int prevIndex = index - 1;
+      if (prevIndex < 0) {
+        if (line == 0) {
+          atStart = true;
+          break;
+        }
+        prevLine = line - 1;
+        const QTextLayout& prev = Layout(prevLine);
+        prevIndex = prev.lineCount() - 1;
+        up = y + layouts_->heights.Height(prevLine) - prev.lineAt(prevIndex).y();
+      } else {
+        up = y - Layout(line).lineAt(prevIndex).y();
+      }
+      if (above + up > height) break;
+      above += up;
+      line = prevLine;
+      index = prevIndex;
+    }
+    ScrollTo(atStart ? 0 : LineTop(line) + static_cast<int64_t>(std::floor(Layout(line).lineAt(index).y())));
+    for (int32_t prev = LineStep(target, -1, x); prev >= 0; prev = LineStep(target, -1, x)) {
+      target = prev;
+      if (PositionRect(target).top() <= caretTop) break;
+    }
+  }
+  MoveCaret(target, keepAnchor);
   caretX_ = x;
-  RestartBlink();
-  viewport()->update();
-  emit selectionMoved();
 }
 
 // ---- keys ----
