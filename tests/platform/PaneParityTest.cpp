@@ -115,7 +115,7 @@ Step Drag(int32_t from, int32_t to) {
 // How the two results are held against each other.
 enum class Check {
   Exact,  // same selection, same caret end
-  Page,   // same column, the same number of lines moved give or take one
+  Page,   // the same, with the lines moved, the column and the top line shown
 };
 
 struct Case {
@@ -273,25 +273,20 @@ class PaneParityTest : public QObject {
           QTest::qWait(QApplication::doubleClickInterval() + 50);
         }
       }
-      bool same = result[0] == result[1];
+      const bool same = result[0] == result[1];
       QString note;
       if (c.check == Check::Page) {
-        // Scrolling by whole lines and by pixels may end a line apart; the
-        // caret keeps its column and moves about a page either way.
-        const int lines0 = PiecesBetween(*newPane_, c.start, result[0].caret);
-        const int lines1 = PiecesBetween(*newPane_, c.start, result[1].caret);
-        const int x0 = old.Rect(result[0].caret).x();
-        const int x1 = now.Rect(result[1].caret).x();
-        const int charWidth = QFontMetrics(newPane_->font()).averageCharWidth();
+        // The lines moved and the column, to show how far apart the two are
+        // when they part. The top lines are not compared: at the end of the
+        // text the pane scrolling by pixels shows part of a line at the top
+        // where the one scrolling by lines shows the line below it whole.
         note = QStringLiteral(" (lines %1/%2, x %3/%4, top %5/%6)")
-                   .arg(lines0)
-                   .arg(lines1)
-                   .arg(x0)
-                   .arg(x1)
+                   .arg(PiecesBetween(*newPane_, c.start, result[0].caret))
+                   .arg(PiecesBetween(*newPane_, c.start, result[1].caret))
+                   .arg(old.Rect(result[0].caret).x())
+                   .arg(now.Rect(result[1].caret).x())
                    .arg(top[0])
                    .arg(top[1]);
-        same = std::abs(lines0 - lines1) <= 1 && std::abs(x0 - x1) <= charWidth &&
-               (result[0].start == result[0].end) == (result[1].start == result[1].end);
       }
       table << QStringLiteral("%1 | %2 | %3 | %4%5")
                    .arg(c.name, -44)
