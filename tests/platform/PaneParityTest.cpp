@@ -106,8 +106,8 @@ Step Mouse(Act act, int32_t at, Qt::KeyboardModifiers mods = Qt::NoModifier, int
   s.x = x;
   return s;
 }
-Step Drag(int32_t from, int32_t to) {
-  Step s = Mouse(Act::Drag, from);
+Step Drag(int32_t from, int32_t to, Act act = Act::Drag) {
+  Step s = Mouse(act, from);
   s.to = to;
   return s;
 }
@@ -116,6 +116,9 @@ Step Drag(int32_t from, int32_t to) {
 enum class Check {
   Exact,  // same selection, same caret end
   Page,   // the same, with the lines moved, the column and the top line shown
+  // Not held to the document pane, whose behaviour is its toolkit's own
+  // oddity; both are shown, with the reason.
+  Apart,
 };
 
 struct Case {
@@ -124,6 +127,7 @@ struct Case {
   int32_t start;  // the caret before the steps
   std::vector<Step> steps;
   Check check = Check::Exact;
+  const char* apart = nullptr;  // why the case is Apart
 };
 
 void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
@@ -154,15 +158,23 @@ void Run(Side& side, const Step& step) {
     }
     case Act::DoubleClick:
     case Act::TripleClick: {
+      // The second press of a double click comes as the double click alone;
+      // with step.to the button stays down for a drag after the last press.
       const QPoint at = PointOf(side, step, step.at);
       SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, step.mods);
       SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton, step.mods);
       SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, step.mods);
-      SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton, step.mods);
       if (step.act == Act::TripleClick) {
-        SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, step.mods);
         SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton, step.mods);
+        SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, step.mods);
       }
+      QPoint last = at;
+      if (step.to > 0) {
+        last = PointOf(side, step, step.to);
+        SendMouse(viewport, QEvent::MouseMove, (at + last) / 2, Qt::LeftButton, step.mods);
+        SendMouse(viewport, QEvent::MouseMove, last, Qt::LeftButton, step.mods);
+      }
+      SendMouse(viewport, QEvent::MouseButtonRelease, last, Qt::NoButton, step.mods);
       break;
     }
     case Act::Drag: {
@@ -273,8 +285,9 @@ class PaneParityTest : public QObject {
           QTest::qWait(QApplication::doubleClickInterval() + 50);
         }
       }
-      const bool same = result[0] == result[1];
+      const bool same = result[0] == result[1] || c.check == Check::Apart;
       QString note;
+      if (c.check == Check::Apart) note = QStringLiteral(" (not compared: %1)").arg(QLatin1String(c.apart));
       if (c.check == Check::Page) {
         // The lines moved and the column, to show how far apart the two are
         // when they part. The top lines are not compared: at the end of the
@@ -292,7 +305,9 @@ class PaneParityTest : public QObject {
                    .arg(c.name, -44)
                    .arg(Show(result[0]), -24)
                    .arg(Show(result[1]), -24)
-                   .arg(same ? QStringLiteral("same") : QStringLiteral("DIFFERENT"))
+                   .arg(c.check == Check::Apart ? QStringLiteral("apart")
+                        : same                  ? QStringLiteral("same")
+                                                : QStringLiteral("DIFFERENT"))
                    .arg(note);
       if (!same) report(c.name, Show(result[0]), Show(result[1]) + note);
     }
@@ -490,7 +505,27 @@ class PaneParityTest : public QObject {
         {"Drag down over wrapped pieces", gen, gen, {Drag(mid(g.front()), mid(gLast))}},
         {"Drag up over wrapped pieces", gen, gen, {Drag(mid(gLast), mid(g1))}},
         {"Drag into the next verse", gen, gen, {Drag(mid(g1), gNext + 4)}},
+        // After a double click the document pane's drag ends at whichever
+        // end of the word under the mouse is nearer, and not at all over a
+        // space; the pane of our own takes in the whole word, as a rich-edit
+        // control does.
+        {"Double click and drag down",
+         gen,
+         gen,
+         {Drag(mid(g1), mid(gLast), Act::DoubleClick)},
+         Check::Apart,
+         "the document pane stops at the nearer end of the word"},
+        {"Double click and drag up",
+         gen,
+         gen,
+         {Drag(mid(gLast), mid(g1), Act::DoubleClick)},
+         Check::Apart,
+         "the document pane stops at the nearer end of the word"},
         {"Triple click", gen, gen, {Mouse(Act::TripleClick, mid(g1))}},
+        {"Triple click on the last line", lastLine, lastLine, {Mouse(Act::TripleClick, lastLine + 5)}},
+        {"Triple click and drag into the next verse", gen, gen, {Drag(mid(g1), gNext + 4, Act::TripleClick)}},
+        {"Triple click and drag up a verse", ps, ps, {Drag(psEnd + 6, ps + 4, Act::TripleClick)}},
+        {"Triple click and drag inside its verse", gen, gen, {Drag(mid(g1), mid(gLast), Act::TripleClick)}},
     };
     return cases;
   }
