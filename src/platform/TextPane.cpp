@@ -883,9 +883,30 @@ bool TextPane::event(QEvent* event) {
 // ---- mouse ----
 
 void TextPane::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+      sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+      (event->position().toPoint() - doubleClickPoint_).manhattanLength() <
+          QApplication::startDragDistance()) {
+    // A triple click selects the whole text line with its line end, and a
+    // drag from it goes on by lines.
+    sinceDoubleClick_.invalidate();
+    const int32_t line = LineNumberOf(PositionAt(event->position().toPoint()));
+    lineAnchor_ = {lineStarts_[static_cast<std::size_t>(line)],
+                   line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line)};
+    selectingWords_ = false;
+    selectingLines_ = true;
+    dragging_ = true;
+    caretX_.reset();
+    anchor_ = lineAnchor_.start;
+    MoveCaret(lineAnchor_.end, true);
+    event->accept();
+    emit mouseDown();
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     const int32_t pos = PositionAt(event->position().toPoint());
     selectingWords_ = false;
+    selectingLines_ = false;
     dragging_ = true;
     dragPoint_ = event->position().toPoint();
     caretX_.reset();
@@ -901,6 +922,9 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent* event) {
     const PositionSpan word = WordAt(PositionAt(event->position().toPoint()));
     wordAnchor_ = word;
     selectingWords_ = true;
+    selectingLines_ = false;
+    sinceDoubleClick_.start();
+    doubleClickPoint_ = event->position().toPoint();
     dragging_ = true;
     anchor_ = word.start;
     MoveCaret(word.end, true);
@@ -911,6 +935,20 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TextPane::UpdateSelectionAt(QPoint viewportPoint) {
   const int32_t pos = PositionAt(viewportPoint);
+  if (selectingLines_) {
+    const int32_t line = LineNumberOf(pos);
+    if (pos < lineAnchor_.start) {
+      anchor_ = lineAnchor_.end;
+      MoveCaret(lineStarts_[static_cast<std::size_t>(line)], true);
+    } else {
+      anchor_ = lineAnchor_.start;
+      MoveCaret(
+          std::max(lineAnchor_.end,
+                   line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line)),
+          true);
+    }
+    return;
+  }
   if (!selectingWords_) {
     MoveCaret(pos, true);
     return;
