@@ -137,12 +137,13 @@ void SendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons
   QApplication::sendEvent(viewport, &event);
 }
 
-QPoint PointOf(const Side& side, const Step& step, int32_t pos) {
-  const QRect r = side.Rect(pos);
-  return {step.x >= 0 ? step.x : r.x() + 2, r.center().y()};
+// The point over pos: y from the pane's own lines, x the same for both
+// panes (from the pane of our own: the document pane rounds its caret's x).
+QPoint PointOf(const Side& side, const Side& xFrom, const Step& step, int32_t pos) {
+  return {step.x >= 0 ? step.x : xFrom.Rect(pos).x() + 2, side.Rect(pos).center().y()};
 }
 
-void Run(Side& side, const Step& step) {
+void Run(Side& side, const Side& xFrom, const Step& step) {
   QWidget* viewport = side.Widget().viewport();
   switch (step.act) {
     case Act::Key:
@@ -151,7 +152,7 @@ void Run(Side& side, const Step& step) {
       }
       break;
     case Act::Click: {
-      const QPoint at = PointOf(side, step, step.at);
+      const QPoint at = PointOf(side, xFrom, step, step.at);
       SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, step.mods);
       SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton, step.mods);
       break;
@@ -160,7 +161,7 @@ void Run(Side& side, const Step& step) {
     case Act::TripleClick: {
       // The second press of a double click comes as the double click alone;
       // with step.to the button stays down for a drag after the last press.
-      const QPoint at = PointOf(side, step, step.at);
+      const QPoint at = PointOf(side, xFrom, step, step.at);
       SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, step.mods);
       SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton, step.mods);
       SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, step.mods);
@@ -170,7 +171,7 @@ void Run(Side& side, const Step& step) {
       }
       QPoint last = at;
       if (step.to > 0) {
-        last = PointOf(side, step, step.to);
+        last = PointOf(side, xFrom, step, step.to);
         SendMouse(viewport, QEvent::MouseMove, (at + last) / 2, Qt::LeftButton, step.mods);
         SendMouse(viewport, QEvent::MouseMove, last, Qt::LeftButton, step.mods);
       }
@@ -178,8 +179,8 @@ void Run(Side& side, const Step& step) {
       break;
     }
     case Act::Drag: {
-      const QPoint from = PointOf(side, step, step.at);
-      const QPoint to = PointOf(side, step, step.to);
+      const QPoint from = PointOf(side, xFrom, step, step.at);
+      const QPoint to = PointOf(side, xFrom, step, step.to);
       SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, step.mods);
       SendMouse(viewport, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, step.mods);
       SendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton, step.mods);
@@ -277,7 +278,7 @@ class PaneParityTest : public QObject {
       for (int i = 0; i < 2; ++i) {
         Place(old, now, c.top, c.start);
         sides[i]->Widget().setFocus();
-        for (const Step& step : c.steps) Run(*sides[i], step);
+        for (const Step& step : c.steps) Run(*sides[i], now, step);
         result[i] = sides[i]->State();
         top[i] = sides[i]->TopLineStart();
         // A click soon after a double click would count as a triple click.
@@ -380,6 +381,22 @@ class PaneParityTest : public QObject {
     return pieces;
   }
 
+  // The first space, or comma, of a piece or a range.
+  static int32_t SpaceIn(PositionSpan piece) {
+    const BibleText& text = RealText();
+    for (int32_t p = piece.start + 1; p < piece.end; ++p) {
+      if (text.At(p) == ' ') return p;
+    }
+    return piece.start;
+  }
+  static int32_t CommaIn(int32_t start, int32_t end) {
+    const BibleText& text = RealText();
+    for (int32_t p = start; p < end; ++p) {
+      if (text.At(p) == ',') return p;
+    }
+    return start;
+  }
+
   std::vector<Case> Cases() const {
     const BibleText& text = RealText();
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
@@ -400,6 +417,12 @@ class PaneParityTest : public QObject {
     const int32_t lastLine = text.LineStart(text.LineCount() - 1);
     const int32_t end = text.TextLength();
     const std::vector<PositionSpan> last = Pieces(lastLine);
+    const int32_t comma = CommaIn(gen, genEnd);
+    const std::vector<Step> clickInsideSelection = {Keys(Qt::Key_Down, 2, shift), Mouse(Act::Click, mid(g1))};
+    const std::vector<Step> shiftClickAfterSelection = {Keys(Qt::Key_Right, 3, shift),
+                                                        Mouse(Act::Click, mid(g.front()), shift)};
+    const int32_t dash = testing::FindUtf8(text, " — ", ps) + 1;
+    const int32_t quote = testing::FindUtf8(text, "«", ps);
 
     std::vector<Case> cases = {
         // Across line ends.
@@ -408,6 +431,7 @@ class PaneParityTest : public QObject {
         {"Left at the start of the text", 0, 0, {Keys(Qt::Key_Left)}},
         {"Right at the end of the text", lastLine, end, {Keys(Qt::Key_Right)}},
         {"Left x2 over a wrap", gen, g1.start + 1, {Keys(Qt::Key_Left, 2)}},
+        {"Right x3 over a wrap", gen, g1.end - 2, {Keys(Qt::Key_Right, 3)}},
         // Over wrapped lines.
         {"Down from the 1st piece of Genesis", gen, mid(g.front()), {Keys(Qt::Key_Down)}},
         {"Down x3 in Genesis", gen, mid(g.front()), {Keys(Qt::Key_Down, 3)}},
@@ -448,6 +472,9 @@ class PaneParityTest : public QObject {
         {"Ctrl+Left x3 over a verse's start", ps, psEnd + 6, {Keys(Qt::Key_Left, 3, ctrl)}},
         {"Ctrl+Right x4 over a wrap", gen, g1.end - 8, {Keys(Qt::Key_Right, 4, ctrl)}},
         {"Ctrl+Right x3 from the header", header, header, {Keys(Qt::Key_Right, 3, ctrl)}},
+        {"Ctrl+Right x16 through punctuation", gen, gen, {Keys(Qt::Key_Right, 16, ctrl)}},
+        {"Ctrl+Left x16 through punctuation", gen, mid(gLast), {Keys(Qt::Key_Left, 16, ctrl)}},
+        {"Ctrl+Down and Ctrl+Up", gen, mid(g1), {Keys(Qt::Key_Down, 1, ctrl), Keys(Qt::Key_Up, 2, ctrl)}},
         // Selections.
         {"Shift+Right x3", gen, mid(g1), {Keys(Qt::Key_Right, 3, shift)}},
         {"Shift+Left x3 over a line start", ps, psEnd + 3, {Keys(Qt::Key_Left, 3, shift)}},
@@ -483,6 +510,14 @@ class PaneParityTest : public QObject {
          mid(g1),
          {Keys(Qt::Key_Right, 3, shift), Keys(Qt::Key_Left)}},
         {"Shift+Down then Down", gen, mid(g1), {Keys(Qt::Key_Down, 1, shift), Keys(Qt::Key_Down)}},
+        {"Shift+End then Shift+Home (caret crosses)",
+         gen,
+         mid(g1),
+         {Keys(Qt::Key_End, 1, shift), Keys(Qt::Key_Home, 1, shift)}},
+        {"Ctrl+Shift+Left x3", gen, mid(g1), {Keys(Qt::Key_Left, 3, ctrlShift)}},
+        {"Shift+Right then Up", gen, mid(g1), {Keys(Qt::Key_Right, 3, shift), Keys(Qt::Key_Up)}},
+        {"Shift+Left then Down", gen, mid(g1), {Keys(Qt::Key_Left, 3, shift), Keys(Qt::Key_Down)}},
+        {"Shift+Right then Home", gen, mid(g1), {Keys(Qt::Key_Right, 3, shift), Keys(Qt::Key_Home)}},
         // Pages.
         {"Page Down in Ps 118", ps, ps + 10, {Keys(Qt::Key_PageDown)}, Check::Page},
         {"Page Down x3 in Ps 118", ps, ps + 10, {Keys(Qt::Key_PageDown, 3)}, Check::Page},
@@ -492,6 +527,26 @@ class PaneParityTest : public QObject {
         {"Page Down in Genesis", gen, mid(g1), {Keys(Qt::Key_PageDown)}, Check::Page},
         {"Page Up near the start", 0, text.LineStart(4) + 3, {Keys(Qt::Key_PageUp)}, Check::Page},
         {"Page Down near the end", lastLine, lastLine + 3, {Keys(Qt::Key_PageDown)}, Check::Page},
+        {"Shift+Page Down then Shift+Page Up x2",
+         ps,
+         ps + 10,
+         {Keys(Qt::Key_PageDown, 1, shift), Keys(Qt::Key_PageUp, 2, shift)},
+         Check::Page},
+        {"Page Down x5 to the end",
+         lastLine - 2000,
+         lastLine - 1990,
+         {Keys(Qt::Key_PageDown, 5)},
+         Check::Page},
+        {"Page Up x5 to the start",
+         text.LineStart(40),
+         text.LineStart(40) + 5,
+         {Keys(Qt::Key_PageUp, 5)},
+         Check::Page},
+        {"Page Down then Up (column kept)",
+         gen,
+         mid(g1),
+         {Keys(Qt::Key_PageDown), Keys(Qt::Key_Up)},
+         Check::Page},
         // Mouse.
         {"Click at x 150 on a wrapped piece", gen, gen, {Mouse(Act::Click, mid(g1), {}, 150)}},
         {"Click at a character", gen, gen, {Mouse(Act::Click, mid(g1))}},
@@ -499,9 +554,29 @@ class PaneParityTest : public QObject {
         {"Click in the left margin", gen, gen, {Mouse(Act::Click, mid(g1), {}, 1)}},
         {"Shift+click on a later piece", gen, mid(g.front()), {Mouse(Act::Click, mid(gLast), shift)}},
         {"Shift+click on an earlier piece", gen, mid(gLast), {Mouse(Act::Click, mid(g1), shift)}},
+        {"Click inside the selection", gen, mid(g.front()), clickInsideSelection},
+        {"Shift+click after a selection", gen, mid(g1), shiftClickAfterSelection},
         {"Double click on a word", gen, gen, {Mouse(Act::DoubleClick, mid(g1))}},
         {"Double click on a verse number", ps, ps, {Mouse(Act::DoubleClick, ps + 1)}},
         {"Double click on a header", header, header, {Mouse(Act::DoubleClick, header + 3)}},
+        {"Double click on a space", gen, gen, {Mouse(Act::DoubleClick, SpaceIn(g1))}},
+        {"Double click on a comma", gen, gen, {Mouse(Act::DoubleClick, comma)}},
+        {"Double click on the space after a comma", gen, gen, {Mouse(Act::DoubleClick, comma + 1)}},
+        {"Double click on a dash", dash, dash, {Mouse(Act::DoubleClick, dash)}},
+        {"Double click on a verse's first tab", ps, ps, {Mouse(Act::DoubleClick, ps)}},
+        // The document pane's words are runs of anything but spaces and
+        // ASCII punctuation, so they take in the quotation marks.
+        {"Double click on a quoted word",
+         quote,
+         quote,
+         {Mouse(Act::DoubleClick, quote + 2)},
+         Check::Apart,
+         "the document pane takes the quotation marks into the word"},
+        {"Double click on a line's last word", gen, gen, {Mouse(Act::DoubleClick, genEnd - 3)}},
+        // The document pane extends a Shift+click from the word double
+        // clicked last, while it keeps that word, not from the selection.
+        {"Shift+click after a selection, after double clicks", gen, mid(g1), shiftClickAfterSelection,
+         Check::Apart, "the document pane extends from the word double clicked last"},
         {"Drag down over wrapped pieces", gen, gen, {Drag(mid(g.front()), mid(gLast))}},
         {"Drag up over wrapped pieces", gen, gen, {Drag(mid(gLast), mid(g1))}},
         {"Drag into the next verse", gen, gen, {Drag(mid(g1), gNext + 4)}},
