@@ -668,17 +668,32 @@ PositionSpan TextPane::WordAt(int32_t pos) const {
   const int32_t line = LineNumberOf(pos);
   const int32_t start = lineStarts_[static_cast<std::size_t>(line)];
   const int32_t end = LineEnd(line);
-  const auto wordChar = [&](int32_t p) {
-    return QChar(codePage_[static_cast<unsigned char>(bytes_[static_cast<std::size_t>(p)])])
-        .isLetterOrNumber();
+  // A word is a run of letters and digits, or a run of punctuation; spaces
+  // belong to neither.
+  enum Kind { kSpace, kWord, kPunctuation };
+  const auto kind = [&](int32_t p) {
+    const QChar c(codePage_[static_cast<unsigned char>(bytes_[static_cast<std::size_t>(p)])]);
+    return c.isSpace() ? kSpace : c.isLetterOrNumber() ? kWord : kPunctuation;
   };
-  // Between two words, the one on the left.
-  if ((pos == end || !wordChar(pos)) && pos > start && wordChar(pos - 1)) --pos;
-  if (pos >= end || !wordChar(pos)) return {pos, pos};
+  // The run under pos, or the one ending just before it across any spaces,
+  // as the document pane finds the word under a double click.
   int32_t first = pos;
-  while (first > start && wordChar(first - 1)) --first;
-  int32_t last = pos;
-  while (last < end && wordChar(last)) ++last;
+  if (pos == end) {
+    if (pos == start || kind(pos - 1) != kWord) return {pos, pos};
+  } else if (pos > start) {
+    ++first;
+  }
+  if (first > start) {
+    while (first > start && kind(first - 1) == kSpace) --first;
+    if (first > start) {
+      const Kind run = kind(first - 1);
+      while (first > start && kind(first - 1) == run) --first;
+    }
+  }
+  if (first >= end || kind(first) == kSpace) return {first, first};
+  const Kind run = kind(first);
+  int32_t last = first;
+  while (last < end && kind(last) == run) ++last;
   return {first, last};
 }
 
