@@ -84,7 +84,7 @@ class OldSide : public Side {
 // What a case does: keys, or mouse actions at a text position (the point is
 // found in each pane's own view of that position, so the two get the same
 // text point whatever their scrolling).
-enum class Act { Key, Click, DoubleClick, TripleClick, Drag };
+enum class Act { Key, Click, DoubleClick, TripleClick, Drag, ScrollPage };
 struct Step {
   Act act = Act::Key;
   int key = 0;
@@ -97,6 +97,9 @@ struct Step {
 
 Step Keys(int key, int count = 1, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   return {Act::Key, key, mods, count};
+}
+Step Scroll(int pages) {
+  return {Act::ScrollPage, 0, Qt::NoModifier, pages};
 }
 Step Mouse(Act act, int32_t at, Qt::KeyboardModifiers mods = Qt::NoModifier, int x = -1) {
   Step s;
@@ -178,6 +181,12 @@ void Run(Side& side, const Side& xFrom, const Step& step) {
       SendMouse(viewport, QEvent::MouseButtonRelease, last, Qt::NoButton, step.mods);
       break;
     }
+    case Act::ScrollPage:
+      // The scroll bar moves the view, not the caret.
+      for (int i = 0; i < step.count; ++i) {
+        side.Widget().verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      }
+      break;
     case Act::Drag: {
       const QPoint from = PointOf(side, xFrom, step, step.at);
       const QPoint to = PointOf(side, xFrom, step, step.to);
@@ -278,11 +287,14 @@ class PaneParityTest : public QObject {
       for (int i = 0; i < 2; ++i) {
         Place(old, now, c.top, c.start);
         sides[i]->Widget().setFocus();
+        QVERIFY(sides[i]->Widget().hasFocus());
         for (const Step& step : c.steps) Run(*sides[i], now, step);
         result[i] = sides[i]->State();
         top[i] = sides[i]->TopLineStart();
         // A click soon after a double click would count as a triple click.
-        if (std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.act != Act::Key; })) {
+        if (std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) {
+              return s.act == Act::DoubleClick || s.act == Act::TripleClick;
+            })) {
           QTest::qWait(QApplication::doubleClickInterval() + 50);
         }
       }
@@ -463,6 +475,12 @@ class PaneParityTest : public QObject {
         {"End x2 on a wrapped piece", gen, mid(g1), {Keys(Qt::Key_End, 2)}},
         {"Home, End on a header", header, header + 3, {Keys(Qt::Key_Home), Keys(Qt::Key_End)}},
         {"End on the last line", lastLine, lastLine + 2, {Keys(Qt::Key_End)}},
+        {"Down with the caret scrolled out of view", ps, ps + 10, {Scroll(2), Keys(Qt::Key_Down)}},
+        {"Shift+End with the caret scrolled out of view",
+         ps,
+         ps + 10,
+         {Scroll(2), Keys(Qt::Key_End, 1, shift)}},
+        {"Select all", ps, ps + 10, {Keys(Qt::Key_A, 1, Qt::ControlModifier)}},
         {"Ctrl+Home", ps, ps + 5, {Keys(Qt::Key_Home, 1, ctrl)}},
         {"Ctrl+End", ps, ps + 5, {Keys(Qt::Key_End, 1, ctrl)}},
         // Words.
@@ -541,6 +559,11 @@ class PaneParityTest : public QObject {
          text.LineStart(40),
          text.LineStart(40) + 5,
          {Keys(Qt::Key_PageUp, 5)},
+         Check::Page},
+        {"Page Down with the caret scrolled out of view",
+         ps,
+         ps + 10,
+         {Scroll(3), Keys(Qt::Key_PageDown)},
          Check::Page},
         {"Page Down then Up (column kept)",
          gen,
