@@ -668,44 +668,129 @@ PositionSpan TextPane::WordAt(int32_t pos) const {
   const int32_t line = LineNumberOf(pos);
   const int32_t start = lineStarts_[static_cast<std::size_t>(line)];
   const int32_t end = LineEnd(line);
-  const auto wordChar = [&](int32_t p) {
-    return QChar(codePage_[static_cast<unsigned char>(bytes_[static_cast<std::size_t>(p)])])
-        .isLetterOrNumber();
+  // A word is a run of letters and digits, or a run of punctuation; spaces
+  // belong to neither.
+  enum Kind { kSpace, kWord, kPunctuation };
+  const auto kind = [&](int32_t p) {
+    const QChar c(codePage_[static_cast<unsigned char>(bytes_[static_cast<std::size_t>(p)])]);
+    return c.isSpace() ? kSpace : c.isLetterOrNumber() ? kWord : kPunctuation;
   };
-  // Between two words, the one on the left.
-  if ((pos == end || !wordChar(pos)) && pos > start && wordChar(pos - 1)) --pos;
-  if (pos >= end || !wordChar(pos)) return {pos, pos};
+  // The run under pos, or the one ending just before it across any spaces,
+  // as the document pane finds the word under a double click.
   int32_t first = pos;
-  while (first > start && wordChar(first - 1)) --first;
-  int32_t last = pos;
-  while (last < end && wordChar(last)) ++last;
+  if (pos == end) {
+    if (pos == start || kind(pos - 1) != kWord) return {pos, pos};
+  } else if (pos > start) {
+    ++first;
+  }
+  if (first > start) {
+    while (first > start && kind(first - 1) == kSpace) --first;
+    if (first > start) {
+      const Kind run = kind(first - 1);
+      while (first > start && kind(first - 1) == run) --first;
+    }
+  }
+  if (first >= end || kind(first) == kSpace) return {first, first};
+  const Kind run = kind(first);
+  int32_t last = first;
+  while (last < end && kind(last) == run) ++last;
   return {first, last};
 }
 
 void TextPane::PageStep(int step, bool keepAnchor) {
-  const qreal x = CaretX();
-  const QRect caret = PositionRect(caret_);
-  const int height = viewport()->height();
-  // The page scrolls by the viewport's height less a line, and the caret
-  // keeps its place on screen.
-  const int64_t before = ScrollY();
-  ScrollTo(before + static_cast<int64_t>(step) *
-                        std::max<int64_t>(1, height - static_cast<int64_t>(layouts_->lineSpacing)));
-  const int64_t moved = ScrollY() - before;
-  int32_t target;
-  if (moved == 0) {
-    target = step > 0 ? TextLength() : 0;
-  } else {
-    target = PositionAt(QPoint(static_cast<int>(x), caret.center().y()));
-  }
-  caret_ = Normalized(target);
-  if (!keepAnchor) anchor_ = caret_;
-  if (moved == 0 && step < 0) caret_ = anchor_ = keepAnchor ? caret_ : 0;
+  if (LineCount() <= 0) return;
+  // As the document pane pages: the view moves by the lines it shows whole,
+  // and the caret keeps its column and its row on screen.
   ScrollCaret();
+  const qreal x = CaretX();
+  const int caretTop = PositionRect(caret_).top();
+  const int height = viewport()->height();
+  const int64_t scrolled = ScrollY();
+  // The piece at the top of the view.
+  int32_t line = topLine_;
+  int index = 0;
+  {
+    const QTextLayout& layout = Layout(line);
+    const int64_t lineTop = LineTop(line);
+    while (index + 1 < layout.lineCount() &&
+           lineTop + layout.lineAt(index).y() + layout.lineAt(index).height() <= scrolled) {
+      ++index;
+    }
+  }
+  const auto lastPieceAt = [&](int32_t l) {
+    const QTextLayout& layout = Layout(l);
+    return lineStarts_[static_cast<std::size_t>(l)] + layout.lineAt(layout.lineCount() - 1).xToCursor(x);
+  };
+  int32_t target = caret_;
+  if (step > 0) {
+    // The first piece not shown whole comes to the top; with the end of the
+    // text in view, the caret goes to the last line.
+    bool atEnd = false;
+    for (;;) {
+      const QTextLine piece = Layout(line).lineAt(index);
+      const qreal top = static_cast<qreal>(LineTop(line)) + piece.y();
+      if (top + piece.height() > static_cast<qreal>(scrolled + height) &&
+          top > static_cast<qreal>(scrolled)) {
+        ScrollTo(static_cast<int64_t>(std::floor(top)));
+        break;
+      }
+      if (index + 1 < Layout(line).lineCount()) {
+        ++index;
+      } else if (line + 1 < LineCount()) {
+        ++line;
+        index = 0;
+      } else {
+        atEnd = true;
+        break;
+      }
+    }
+    if (atEnd) {
+      target = lastPieceAt(LineCount() - 1);
+    } else {
+      for (int32_t next = LineStep(target, 1, x); next >= 0; next = LineStep(target, 1, x)) {
+        target = next;
+        if (PositionRect(target).top() >= caretTop) break;
+      }
+    }
+  } else if (scrolled == 0) {
+    // Already at the top: the caret goes to the first line.
+    target = Layout(0).lineAt(0).xToCursor(x);
+  } else {
+    // The highest piece less than a view above the top one comes to the
+    // top; the distance is summed piece by piece, as laying the lines above
+    // out refines their heights.
+    qreal above = 0;
+    bool atStart = false;
+    for (;;) {
+      const qreal y = Layout(line).lineAt(index).y();
+      qreal up;
+      int32_t prevLine = line;
+      int prevIndex = index - 1;
+      if (prevIndex < 0) {
+        if (line == 0) {
+          atStart = true;
+          break;
+        }
+        prevLine = line - 1;
+        const QTextLayout& prev = Layout(prevLine);
+        prevIndex = prev.lineCount() - 1;
+        up = y + layouts_->heights.Height(prevLine) - prev.lineAt(prevIndex).y();
+      } else {
+        up = y - Layout(line).lineAt(prevIndex).y();
+      }
+      if (above + up > height) break;
+      above += up;
+      line = prevLine;
+      index = prevIndex;
+    }
+    ScrollTo(atStart ? 0 : LineTop(line) + static_cast<int64_t>(std::floor(Layout(line).lineAt(index).y())));
+    for (int32_t prev = LineStep(target, -1, x); prev >= 0; prev = LineStep(target, -1, x)) {
+      target = prev;
+      if (PositionRect(target).top() <= caretTop) break;
+    }
+  }
+  MoveCaret(target, keepAnchor);
   caretX_ = x;
-  RestartBlink();
-  viewport()->update();
-  emit selectionMoved();
 }
 
 // ---- keys ----
@@ -722,7 +807,13 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
     anchor_ = 0;
     MoveCaret(TextLength(), true);
   } else if (event == QKeySequence::Copy) {
+    caretX_ = keptX;
     copy();
+  } else if (event == QKeySequence::MoveToNextChar && caret_ != anchor_) {
+    // An arrow without Shift first drops a selection at its far side.
+    move(SelEnd(), false);
+  } else if (event == QKeySequence::MoveToPreviousChar && caret_ != anchor_) {
+    move(SelStart(), false);
   } else if (event == QKeySequence::MoveToNextChar || event == QKeySequence::SelectNextChar) {
     move(NextPosition(caret_, false), event == QKeySequence::SelectNextChar);
   } else if (event == QKeySequence::MoveToPreviousChar || event == QKeySequence::SelectPreviousChar) {
@@ -735,9 +826,12 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
              event == QKeySequence::MoveToPreviousLine || event == QKeySequence::SelectPreviousLine) {
     const bool down = event == QKeySequence::MoveToNextLine || event == QKeySequence::SelectNextLine;
     const qreal x = keptX ? *keptX : CaretX();
-    const int32_t target = LineStep(caret_, down ? 1 : -1, x);
-    move(target >= 0 ? target : caret_,
-         event == QKeySequence::SelectNextLine || event == QKeySequence::SelectPreviousLine);
+    const bool select = event == QKeySequence::SelectNextLine || event == QKeySequence::SelectPreviousLine;
+    int32_t target = LineStep(caret_, down ? 1 : -1, x);
+    // Selecting up from the first line or down from the last takes the
+    // selection to the start or the end of the text.
+    if (target < 0) target = select ? (down ? TextLength() : 0) : caret_;
+    move(target, select);
     caretX_ = x;
   } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::SelectStartOfLine) {
     move(LineOf(caret_).start, event == QKeySequence::SelectStartOfLine);
@@ -768,6 +862,9 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
     move(LineEnd(LineNumberOf(caret_)), event == QKeySequence::SelectEndOfBlock);
   } else {
     // Typed characters do nothing in the read-only pane; shortcuts go on.
+    // Neither moves the caret, so the column kept for Up and Down stays (a
+    // Shift pressed between two Ups comes here too).
+    caretX_ = keptX;
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && !event->text().isEmpty() && event->text().at(0).isPrint()) {
       event->accept();
@@ -801,9 +898,30 @@ bool TextPane::event(QEvent* event) {
 // ---- mouse ----
 
 void TextPane::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+      sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+      (event->position().toPoint() - doubleClickPoint_).manhattanLength() <
+          QApplication::startDragDistance()) {
+    // A triple click selects the whole text line with its line end, and a
+    // drag from it goes on by lines.
+    sinceDoubleClick_.invalidate();
+    const int32_t line = LineNumberOf(PositionAt(event->position().toPoint()));
+    lineAnchor_ = {lineStarts_[static_cast<std::size_t>(line)],
+                   line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line)};
+    selectingWords_ = false;
+    selectingLines_ = true;
+    dragging_ = true;
+    caretX_.reset();
+    anchor_ = lineAnchor_.start;
+    MoveCaret(lineAnchor_.end, true);
+    event->accept();
+    emit mouseDown();
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     const int32_t pos = PositionAt(event->position().toPoint());
     selectingWords_ = false;
+    selectingLines_ = false;
     dragging_ = true;
     dragPoint_ = event->position().toPoint();
     caretX_.reset();
@@ -819,6 +937,9 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent* event) {
     const PositionSpan word = WordAt(PositionAt(event->position().toPoint()));
     wordAnchor_ = word;
     selectingWords_ = true;
+    selectingLines_ = false;
+    sinceDoubleClick_.start();
+    doubleClickPoint_ = event->position().toPoint();
     dragging_ = true;
     anchor_ = word.start;
     MoveCaret(word.end, true);
@@ -829,6 +950,20 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TextPane::UpdateSelectionAt(QPoint viewportPoint) {
   const int32_t pos = PositionAt(viewportPoint);
+  if (selectingLines_) {
+    const int32_t line = LineNumberOf(pos);
+    if (pos < lineAnchor_.start) {
+      anchor_ = lineAnchor_.end;
+      MoveCaret(lineStarts_[static_cast<std::size_t>(line)], true);
+    } else {
+      anchor_ = lineAnchor_.start;
+      MoveCaret(
+          std::max(lineAnchor_.end,
+                   line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line)),
+          true);
+    }
+    return;
+  }
   if (!selectingWords_) {
     MoveCaret(pos, true);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -183,6 +184,10 @@ class TextPane : public QAbstractScrollArea {
   bool dragging_ = false;
   bool selectingWords_ = false;
   PositionSpan wordAnchor_;  // the word a double click selected
+  bool selectingLines_ = false;
+  PositionSpan lineAnchor_;         // the line a triple click selected, its line end included
+  QElapsedTimer sinceDoubleClick_;  // a press soon after a double click, near it, is a triple click
+  QPoint doubleClickPoint_;
   QPoint dragPoint_;
 };
 
