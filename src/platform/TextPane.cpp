@@ -41,7 +41,8 @@ class PaneLayouts {
     uint64_t used = 0;
   };
   LineHeights heights;
-  qreal meanAdvance = 0;  // of the text's characters, for the estimate
+  qreal meanAdvance = 0;   // of the text's characters, for the estimate
+  int estimatedWidth = 0;  // the line width the heights are for
   std::unordered_map<int32_t, Entry> laidOut;
   uint64_t tick = 0;
   qreal lineSpacing = 1;
@@ -214,29 +215,26 @@ void TextPane::Relayout() {
   cache.lineSpacing = std::max<qreal>(1, metrics.lineSpacing());
   const int32_t lines = std::max(0, LineCount());
   // Each line's width unwrapped is estimated from its length and the mean
-  // advance of a sample of the text: measuring every character would cost
-  // more than the rest of the start-up.
+  // advance of a sample of the text: measuring every line would cost more
+  // than the rest of the start-up.
   if (cache.meanAdvance <= 0) {
-    std::array<qreal, 256> advance{};
-    for (int byte = 0; byte < 256; ++byte) {
-      advance[static_cast<std::size_t>(byte)] =
-          metrics.horizontalAdvance(QChar(codePage_[static_cast<std::size_t>(byte)]));
-    }
-    const std::size_t sample = std::min<std::size_t>(bytes_.size(), 1 << 16);
-    qreal sum = 0;
-    for (std::size_t p = 0; p < sample; ++p) sum += advance[static_cast<unsigned char>(bytes_[p])];
-    cache.meanAdvance = sample > 0 ? sum / static_cast<qreal>(sample) : metrics.averageCharWidth();
+    const int32_t sampleLines = std::min<int32_t>(lines, 64);
+    const QString sample = Text(0, sampleLines > 0 ? lineStarts_[static_cast<std::size_t>(sampleLines)] : 0);
+    cache.meanAdvance =
+        sample.isEmpty() ? metrics.averageCharWidth() : metrics.horizontalAdvance(sample) / sample.size();
   }
   // Wrapping at words leaves part of each line empty: about half a word.
   const double width = std::max(1.0, LineWidth() - 3.0 * cache.meanAdvance);
   std::vector<int> heights(static_cast<std::size_t>(lines));
   for (int32_t line = 0; line < lines; ++line) {
-    const double unwrapped =
-        (LineEnd(line) - lineStarts_[static_cast<std::size_t>(line)]) * cache.meanAdvance;
-    const double pieces = std::max(1.0, std::ceil(unwrapped / width));
+    // The line's length with its CR LF, near enough for an estimate.
+    const int32_t length =
+        lineStarts_[static_cast<std::size_t>(line) + 1] - lineStarts_[static_cast<std::size_t>(line)];
+    const double pieces = std::max(1.0, std::ceil(length * cache.meanAdvance / width));
     heights[static_cast<std::size_t>(line)] =
         std::max(1, static_cast<int>(std::ceil(pieces * cache.lineSpacing)));
   }
+  cache.estimatedWidth = LineWidth();
   cache.heights.Reset(heights);
   verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(cache.lineSpacing)));
   if (topPosition >= 0) {
@@ -313,8 +311,8 @@ void TextPane::scrollContentsBy(int /*dx*/, int /*dy*/) {
 
 void TextPane::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  if (!layouts_->laidOut.empty() && layouts_->laidOut.begin()->second.layout->lineCount() > 0 &&
-      layouts_->laidOut.begin()->second.layout->lineAt(0).width() == LineWidth()) {
+  // Only a new width wraps the lines anew.
+  if (layouts_->estimatedWidth == LineWidth()) {
     UpdateScrollBar();
     return;
   }

@@ -2,11 +2,13 @@
 // derived again from its header, heading and verse lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/navigation/ChapterSteps.h"
 #include "core/text/BookCatalogue.h"
 #include "core/text/Cp1251.h"
+#include "core/text/EmbeddedTexts.h"
 #include "core/text/TextGrammar.h"
 #include "fixtures/RealText.h"
 
@@ -86,6 +88,15 @@ TEST(RealText, SizeLinesAndCharacters) {
   EXPECT_EQ(Derive().others, 0) << "lines outside the grammar";
   EXPECT_EQ(Derive().verseLines, 37093);
   EXPECT_EQ(Derive().blankAfterNumber, 355);
+}
+
+// The line table made at build time is the one the text itself gives.
+TEST(RealText, BuiltLineTableEqualsTheText) {
+  const auto built = EmbeddedBibleLineStarts();
+  const auto scanned = RealText().LineStarts();
+  ASSERT_EQ(built.size(), scanned.size());
+  EXPECT_TRUE(std::equal(built.begin(), built.end(), scanned.begin()));
+  EXPECT_EQ(BibleText(EmbeddedBible(), built).LineEnd(100), RealText().LineEnd(100));
 }
 
 TEST(RealText, BookTablesEqualTheText) {

@@ -20,6 +20,9 @@ BibleText::BibleText(std::string_view bytes) : bytes_(bytes) {
   lineStarts_.push_back(TextLength());
 }
 
+BibleText::BibleText(std::string_view bytes, std::span<const int32_t> lineStarts)
+    : bytes_(bytes), lineStarts_(lineStarts.begin(), lineStarts.end()) {}
+
 int32_t BibleText::LineOf(int32_t pos) const {
   if (pos <= 0) return 0;
   auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end() - 1, pos);

@@ -11,6 +11,9 @@ namespace ormenta {
 class BibleText {
  public:
   explicit BibleText(std::string_view bytes);
+  // With the line table already made (the start of every line, then the
+  // length), which the text must match.
+  BibleText(std::string_view bytes, std::span<const int32_t> lineStarts);
 
   std::string_view Bytes() const { return bytes_; }
   int32_t TextLength() const { return static_cast<int32_t>(bytes_.size()); }

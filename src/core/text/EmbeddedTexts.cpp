@@ -5,6 +5,8 @@ extern const char ormenta_text_Bible_begin[];
 extern const char ormenta_text_Bible_end[];
 extern const char ormenta_text_Parall_begin[];
 extern const char ormenta_text_Parall_end[];
+extern const int32_t ormenta_text_BibleLines_begin[];
+extern const int32_t ormenta_text_BibleLines_end[];
 }
 
 namespace ormenta {
@@ -17,6 +19,10 @@ std::string_view EmbeddedBible() {
 std::string_view EmbeddedParall() {
   return {ormenta_text_Parall_begin,
           static_cast<std::size_t>(ormenta_text_Parall_end - ormenta_text_Parall_begin)};
+}
+
+std::span<const int32_t> EmbeddedBibleLineStarts() {
+  return {ormenta_text_BibleLines_begin, ormenta_text_BibleLines_end};
 }
 
 }  // namespace ormenta

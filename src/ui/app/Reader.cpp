@@ -6,8 +6,10 @@
 
 #include "core/ReaderState.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstPaint.h"
 #include "platform/QtTranslations.h"
 #include "platform/TerminationSignals.h"
+#include "platform/TextPane.h"
 #include "ui/app/AccessibleNames.h"
 #include "ui/app/ReaderWindows.h"
 #include "ui/app/TMainForm.h"
@@ -24,11 +26,6 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("ormenta"));
   QApplication::setDesktopFileName(QStringLiteral("ormenta"));
-  // The program's own icon, as installed for the desktop; looking it up in
-  // the icon themes would cost the start-up several milliseconds.
-  QIcon icon;
-  for (const int size : {32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/%1/ormenta.png").arg(size));
-  QApplication::setWindowIcon(icon);
   InstallQtTranslations(app);
   Dialogs::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   AccessibleNames::Install(app);
@@ -51,6 +48,14 @@ int RunReader(int argc, char** argv, const std::function<void(TMainForm&)>& star
     mainForm->CommitData(session.allowsInteraction());
   });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, mainForm, &TMainForm::CloseFromOutside);
+  // The program's own icon, as installed for the desktop (not looked up in
+  // the icon themes), once the text is on the screen: reading the pictures
+  // is no part of the wait.
+  AfterFirstPaint(*mainForm->ui.r->viewport(), [] {
+    QIcon icon;
+    for (const int size : {32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/%1/ormenta.png").arg(size));
+    QApplication::setWindowIcon(icon);
+  });
   if (started) started(*mainForm);
   return QApplication::exec();
 }

@@ -176,7 +176,7 @@ void TMainForm::FormCreate() {
   settings_->ResetBookmarkCounter();
   // The book titles and abbreviations are constant tables: nothing to fill.
   settings_->LoadDataFiles();
-  state_.text = BibleText(EmbeddedBible());
+  state_.text = BibleText(EmbeddedBible(), EmbeddedBibleLineStarts());
   ui.r->LoadText(state_.text.Bytes(), state_.text.LineStarts(), Cp1251Table());
   QFont statusFont = statusBar()->font();
   statusFont.setPointSize(10);

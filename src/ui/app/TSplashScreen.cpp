@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -20,7 +21,8 @@ constexpr qreal kSplashPictureScale = 2;  // as resources/tools/draw_splash.cpp 
 }  // namespace
 
 TSplashScreen::TSplashScreen(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint) {
   setObjectName(QStringLiteral("SplashScreen"));
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   // Laid out at 120 pixels per inch, scaled to the screen.
@@ -38,9 +40,14 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 
   auto* image1 = new QLabel(panel3);
   image1->setObjectName(QStringLiteral("Image1"));
-  // The picture is stored at twice its size in device-independent pixels.
-  QPixmap picture(QStringLiteral(":/pictures/splash.jpg"));
-  picture.setDevicePixelRatio(kSplashPictureScale);
+  // The picture is stored at twice its size in device-independent pixels;
+  // it is decoded right at that size in device pixels (the decoder halves
+  // it for free at the normal density).
+  const qreal ratio = devicePixelRatioF();
+  QImageReader reader(QStringLiteral(":/pictures/splash.jpg"));
+  reader.setScaledSize((QSizeF(reader.size()) / kSplashPictureScale * ratio).toSize());
+  QPixmap picture = QPixmap::fromImage(reader.read());
+  picture.setDevicePixelRatio(ratio);
   image1->setPixmap(picture);
   image1->setScaledContents(true);
   image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -35,7 +35,6 @@ ReferenceField::ReferenceField(ReaderState& state, Navigator& navigator, QWidget
   Field = new QLineEdit(this);
   Field->setObjectName(QStringLiteral("ReferenceEdit"));
   Field->setPlaceholderText(QStringLiteral("Перейти к месту: Ин 3:16, 1 Кор 13:4-7, Пс 22"));
-  Field->setClearButtonEnabled(true);
   Field->setAccessibleName(QStringLiteral("Место в Библии"));
   Field->setAccessibleDescription(
       QStringLiteral("Книга, глава и стих, например «Ин 3:16»; Enter — перейти, Escape — закрыть"));
@@ -69,6 +68,9 @@ ReferenceField::ReferenceField(ReaderState& state, Navigator& navigator, QWidget
 }
 
 void ReferenceField::Open() {
+  // The clear button's picture comes from the icon theme, whose index is
+  // read at the first question: not at start-up, when the field is hidden.
+  Field->setClearButtonEnabled(true);
   Place();
   show();
   raise();

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "core/text/BookCatalogue.h"
+#include "platform/DeferredIcon.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
@@ -79,12 +80,12 @@ void TGotoFormUi::SetupUi(QDialog& form) {
   glava = List(Framed(panel2, QRect(222, 30, 61, 160)), "glava", QRect(2, 10, 52, 142));
   stih = List(Framed(panel2, QRect(283, 30, 63, 160)), "stih", QRect(2, 10, 53, 143));
 
-  GO = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
+  GO = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel2);
   GO->setObjectName(QStringLiteral("GO"));
   GO->setGeometry(7, 195, 99, 28);
   GO->setDefault(true);
-  BitBtn2 = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Отмена"), panel2);
+  BitBtn2 =
+      new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), panel2);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(112, 195, 96, 28);
 }
