@@ -11,8 +11,8 @@
 
 #include "core/text/Cp1251.h"
 #include "fixtures/RealText.h"
+#include "platform/DocumentPane.h"
 #include "platform/Fonts.h"
-#include "platform/RichPane.h"
 #include "platform/TextPane.h"
 
 using namespace ormenta;
@@ -63,7 +63,7 @@ class NewSide : public Side {
 
 class OldSide : public Side {
  public:
-  explicit OldSide(RichPane& pane) : pane_(pane) {}
+  explicit OldSide(DocumentPane& pane) : pane_(pane) {}
   QAbstractScrollArea& Widget() override { return pane_; }
   void Select(int32_t start, int32_t end) override { pane_.SetSelection(start, end); }
   void ScrollCaret() override { pane_.ScrollCaret(); }
@@ -78,7 +78,7 @@ class OldSide : public Side {
   int32_t TopLineStart() const override { return pane_.TopLineStart(); }
 
  private:
-  RichPane& pane_;
+  DocumentPane& pane_;
 };
 
 // What a case does: keys, or mouse actions at a text position (the point is
@@ -224,7 +224,7 @@ class PaneParityTest : public QObject {
     QFont font = SansPixels(12, true);
     font.setPointSize(9);
     window_.setFont(QApplication::font());
-    oldPane_ = new RichPane(&window_);
+    oldPane_ = new DocumentPane(&window_);
     newPane_ = new TextPane(&window_);
     for (QAbstractScrollArea* pane :
          {static_cast<QAbstractScrollArea*>(oldPane_), static_cast<QAbstractScrollArea*>(newPane_)}) {
@@ -629,7 +629,7 @@ class PaneParityTest : public QObject {
   }
 
   QWidget window_;
-  RichPane* oldPane_ = nullptr;
+  DocumentPane* oldPane_ = nullptr;
   TextPane* newPane_ = nullptr;
 };
 

@@ -12,16 +12,16 @@ class QMimeData;
 
 namespace ormenta {
 
-// A read-only rich text pane that speaks text positions: byte offsets into
-// an 8-bit text whose lines end in CR LF, so a line end counts two. This is
-// the one place where they are turned into the document's positions, in
-// which a line end counts one.
-class RichPane : public QPlainTextEdit {
+// The reading pane as it was, on Qt's document pane, kept as the measure
+// of the new one: the same keys and clicks must give the same positions.
+// It speaks text positions: byte offsets into an 8-bit text whose lines end
+// in CR LF, so a line end counts two; the document's positions count one.
+class DocumentPane : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   using CodePage = std::array<char16_t, 256>;
-  explicit RichPane(QWidget* parent = nullptr);
+  explicit DocumentPane(QWidget* parent = nullptr);
 
   // Replaces the content with the bytes, decoded by the code page; the bytes
   // must outlive the pane. lineStarts: the start of every line of the bytes

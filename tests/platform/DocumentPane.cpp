@@ -1,4 +1,4 @@
-#include "platform/RichPane.h"
+#include "platform/DocumentPane.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 
 namespace ormenta {
 
-RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
+DocumentPane::DocumentPane(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   // Read-only, yet with a caret that the keyboard moves.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -26,8 +26,8 @@ RichPane::RichPane(QWidget* parent) : QPlainTextEdit(parent) {
   HideSelectionWithoutFocus();
 }
 
-void RichPane::LoadText(std::string_view bytes, std::span<const int32_t> lineStarts,
-                        const CodePage& codePage) {
+void DocumentPane::LoadText(std::string_view bytes, std::span<const int32_t> lineStarts,
+                            const CodePage& codePage) {
   bytes_ = bytes;
   lineStarts_.assign(lineStarts.begin(), lineStarts.end());
   const auto lineCount = static_cast<int32_t>(lineStarts_.size()) - 1;
@@ -53,13 +53,13 @@ void RichPane::LoadText(std::string_view bytes, std::span<const int32_t> lineSta
   setPlainText(content);
 }
 
-int32_t RichPane::LineNumberOf(int32_t pos) const {
+int32_t DocumentPane::LineNumberOf(int32_t pos) const {
   if (pos <= 0) return 0;
   const auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end() - 1, pos);
   return static_cast<int32_t>(it - lineStarts_.begin()) - 1;
 }
 
-int32_t RichPane::LineEnd(int32_t line) const {
+int32_t DocumentPane::LineEnd(int32_t line) const {
   const int32_t start = lineStarts_[static_cast<std::size_t>(line)];
   int32_t end = lineStarts_[static_cast<std::size_t>(line) + 1];
   if (end > start && bytes_[static_cast<std::size_t>(end) - 1] == '\n') --end;
@@ -67,7 +67,7 @@ int32_t RichPane::LineEnd(int32_t line) const {
   return end;
 }
 
-int RichPane::DocumentPosition(int32_t pos) const {
+int DocumentPane::DocumentPosition(int32_t pos) const {
   if (documentLineStarts_.empty()) return 0;
   pos = std::clamp(pos, 0, TextLength());
   const int32_t line = LineNumberOf(pos);
@@ -75,7 +75,7 @@ int RichPane::DocumentPosition(int32_t pos) const {
   return documentLineStarts_[static_cast<std::size_t>(line)] + offset;
 }
 
-int32_t RichPane::TextPosition(int documentPosition) const {
+int32_t DocumentPane::TextPosition(int documentPosition) const {
   if (documentLineStarts_.empty()) return 0;
   const auto it = std::upper_bound(documentLineStarts_.begin(), documentLineStarts_.end(), documentPosition);
   const int32_t line = std::max<int32_t>(0, static_cast<int32_t>(it - documentLineStarts_.begin()) - 1);
@@ -84,25 +84,25 @@ int32_t RichPane::TextPosition(int documentPosition) const {
   return std::min(pos, LineEnd(line));
 }
 
-int32_t RichPane::SelStart() const {
+int32_t DocumentPane::SelStart() const {
   return TextPosition(textCursor().selectionStart());
 }
-int32_t RichPane::SelEnd() const {
+int32_t DocumentPane::SelEnd() const {
   return TextPosition(textCursor().selectionEnd());
 }
 
-void RichPane::SetSelection(int32_t start, int32_t end) {
+void DocumentPane::SetSelection(int32_t start, int32_t end) {
   QTextCursor cursor = textCursor();
   cursor.setPosition(DocumentPosition(start));
   cursor.setPosition(DocumentPosition(end), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
 }
 
-void RichPane::ScrollCaret() {
+void DocumentPane::ScrollCaret() {
   ensureCursorVisible();
 }
 
-PositionSpan RichPane::LineOf(int32_t pos) const {
+PositionSpan DocumentPane::LineOf(int32_t pos) const {
   if (documentLineStarts_.empty()) return {0, 0};
   const int32_t line = LineNumberOf(std::clamp(pos, 0, TextLength()));
   const int32_t blockStart = lineStarts_[static_cast<std::size_t>(line)];
@@ -118,12 +118,12 @@ PositionSpan RichPane::LineOf(int32_t pos) const {
   return {start, std::min(blockEnd, start + piece.textLength())};
 }
 
-int32_t RichPane::TopLineStart() const {
+int32_t DocumentPane::TopLineStart() const {
   const QTextCursor top = cursorForPosition(QPoint(0, 1));
   return LineOf(TextPosition(top.position())).start;
 }
 
-int32_t RichPane::FindText(std::string_view pattern, int32_t start, int32_t length) const {
+int32_t DocumentPane::FindText(std::string_view pattern, int32_t start, int32_t length) const {
   if (pattern.empty() || start < 0 || start >= TextLength() || length <= 0) return -1;
   const int64_t stop = std::min<int64_t>(static_cast<int64_t>(start) + length, TextLength());
   const std::string_view range =
@@ -133,33 +133,33 @@ int32_t RichPane::FindText(std::string_view pattern, int32_t start, int32_t leng
   return it == range.end() ? -1 : start + static_cast<int32_t>(it - range.begin());
 }
 
-void RichPane::SetFontPointSize(int points) {
+void DocumentPane::SetFontPointSize(int points) {
   QFont pointFont = font();
   pointFont.setPointSize(std::max(1, points));
   setFont(pointFont);
 }
 
-void RichPane::SetTextColor(const QColor& color) {
+void DocumentPane::SetTextColor(const QColor& color) {
   QPalette colours = palette();
   colours.setColor(QPalette::Text, color);
   setPalette(colours);
 }
 
-QColor RichPane::TextColor() const {
+QColor DocumentPane::TextColor() const {
   return palette().color(QPalette::Text);
 }
 
-void RichPane::SetBackgroundColor(const QColor& color) {
+void DocumentPane::SetBackgroundColor(const QColor& color) {
   QPalette colours = palette();
   colours.setColor(QPalette::Base, color);
   setPalette(colours);
 }
 
-QColor RichPane::BackgroundColor() const {
+QColor DocumentPane::BackgroundColor() const {
   return palette().color(QPalette::Base);
 }
 
-void RichPane::MarkRange(int32_t start, int32_t end, const QColor& color) {
+void DocumentPane::MarkRange(int32_t start, int32_t end, const QColor& color) {
   QTextCursor range(document());
   range.setPosition(DocumentPosition(start));
   range.setPosition(DocumentPosition(end), QTextCursor::KeepAnchor);
@@ -170,11 +170,11 @@ void RichPane::MarkRange(int32_t start, int32_t end, const QColor& color) {
   marks_.push_back({start, end});
 }
 
-void RichPane::UnmarkAll() {
+void DocumentPane::UnmarkAll() {
   for (const PositionSpan mark : std::exchange(marks_, {})) UnmarkRange(mark.start, mark.end);
 }
 
-void RichPane::UnmarkRange(int32_t start, int32_t end) {
+void DocumentPane::UnmarkRange(int32_t start, int32_t end) {
   std::erase_if(marks_, [&](PositionSpan mark) { return mark.start >= start && mark.end <= end; });
   const int from = DocumentPosition(start);
   const int to = DocumentPosition(end);
@@ -199,7 +199,7 @@ void RichPane::UnmarkRange(int32_t start, int32_t end) {
   range.setCharFormat(look);
 }
 
-void RichPane::HideSelectionWithoutFocus() {
+void DocumentPane::HideSelectionWithoutFocus() {
   QPalette colours = palette();
   if (colours.color(QPalette::Inactive, QPalette::Highlight).alpha() == 0 &&
       colours.brush(QPalette::Inactive, QPalette::HighlightedText).style() == Qt::NoBrush) {
@@ -210,12 +210,12 @@ void RichPane::HideSelectionWithoutFocus() {
   setPalette(colours);
 }
 
-void RichPane::changeEvent(QEvent* event) {
+void DocumentPane::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) HideSelectionWithoutFocus();
 }
 
-void RichPane::keyPressEvent(QKeyEvent* event) {
+void DocumentPane::keyPressEvent(QKeyEvent* event) {
   emit keyDown();
   // Typed characters do nothing in the read-only pane; keys that move the
   // caret, and shortcuts, go on as usual.
@@ -227,27 +227,27 @@ void RichPane::keyPressEvent(QKeyEvent* event) {
   QPlainTextEdit::keyPressEvent(event);
 }
 
-void RichPane::keyReleaseEvent(QKeyEvent* event) {
+void DocumentPane::keyReleaseEvent(QKeyEvent* event) {
   QPlainTextEdit::keyReleaseEvent(event);
   emit keyUp();
 }
 
-void RichPane::mousePressEvent(QMouseEvent* event) {
+void DocumentPane::mousePressEvent(QMouseEvent* event) {
   QPlainTextEdit::mousePressEvent(event);
   emit mouseDown();
 }
 
 // A double click is a press too: the second press arrives only here.
-void RichPane::mouseDoubleClickEvent(QMouseEvent* event) {
+void DocumentPane::mouseDoubleClickEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseDoubleClickEvent(event);
   emit mouseDown();
 }
 
-void RichPane::inputMethodEvent(QInputMethodEvent* event) {
+void DocumentPane::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
 }
 
-QMimeData* RichPane::createMimeDataFromSelection() const {
+QMimeData* DocumentPane::createMimeDataFromSelection() const {
   // Plain text and the pane's rich form, as the pane shows them.
   auto* mime = new QMimeData;
   const QTextDocumentFragment fragment(textCursor());
