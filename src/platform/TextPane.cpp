@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
@@ -303,6 +304,28 @@ void TextPane::ScrollTo(int64_t y) {
   }
   UpdateScrollBar();
   viewport()->update();
+  if (!layOutAroundPending_) {
+    layOutAroundPending_ = true;
+    QTimer::singleShot(0, this, &TextPane::LayOutAround);
+  }
+}
+
+void TextPane::LayOutAround() {
+  layOutAroundPending_ = false;
+  if (LineCount() <= 0) return;
+  const int height = viewport()->height();
+  int64_t below = -topOffset_;
+  int32_t line = topLine_;
+  for (; line < LineCount() && below < 2 * height; ++line) {
+    Layout(line);
+    below += layouts_->heights.Height(line);
+  }
+  int64_t above = 0;
+  for (line = topLine_ - 1; line >= 0 && above < height; --line) {
+    Layout(line);
+    above += layouts_->heights.Height(line);
+  }
+  UpdateScrollBar();
 }
 
 void TextPane::scrollContentsBy(int /*dx*/, int /*dy*/) {

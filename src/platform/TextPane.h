@@ -164,6 +164,9 @@ class TextPane : public QAbstractScrollArea {
   PositionSpan WordAt(int32_t pos) const;
   void RestartBlink();
   void AutoScroll();
+  // Lays out the screenfuls above and below the one shown, while the reader
+  // reads, so that the next page needs only painting.
+  void LayOutAround();
   void UpdateSelectionAt(QPoint viewportPoint);
 
   std::string_view bytes_;
@@ -181,6 +184,7 @@ class TextPane : public QAbstractScrollArea {
   bool caretShown_ = true;
   int blinkTimer_ = 0;
   int scrollTimer_ = 0;
+  bool layOutAroundPending_ = false;
   bool dragging_ = false;
   bool selectingWords_ = false;
   PositionSpan wordAnchor_;  // the word a double click selected
