@@ -83,12 +83,7 @@ void TextPane::LoadText(std::string_view bytes, std::span<const int32_t> lineSta
   codePage_ = codePage;
   lineStarts_.assign(lineStarts.begin(), lineStarts.end());
   if (lineStarts_.empty()) lineStarts_ = {0};
-  documentLineStarts_.resize(static_cast<std::size_t>(std::max(0, LineCount())));
-  int documentPos = 0;
-  for (int32_t line = 0; line < LineCount(); ++line) {
-    documentLineStarts_[static_cast<std::size_t>(line)] = documentPos;
-    documentPos += LineEnd(line) - lineStarts_[static_cast<std::size_t>(line)] + 1;
-  }
+  documentLineStarts_.clear();
   marks_.clear();
   caret_ = anchor_ = 0;
   caretX_.reset();
@@ -120,20 +115,35 @@ int32_t TextPane::Normalized(int32_t pos) const {
   return std::min(pos, LineEnd(LineNumberOf(pos)));
 }
 
+// Made at the first question (a screen reader's): it reads every line's end,
+// so the whole text, which start-up does not.
+const std::vector<int>& TextPane::DocumentLineStarts() const {
+  if (documentLineStarts_.empty() && LineCount() > 0) {
+    documentLineStarts_.resize(static_cast<std::size_t>(LineCount()));
+    int documentPos = 0;
+    for (int32_t line = 0; line < LineCount(); ++line) {
+      documentLineStarts_[static_cast<std::size_t>(line)] = documentPos;
+      documentPos += LineEnd(line) - lineStarts_[static_cast<std::size_t>(line)] + 1;
+    }
+  }
+  return documentLineStarts_;
+}
+
 int TextPane::DocumentPosition(int32_t pos) const {
   if (LineCount() <= 0) return 0;
   pos = Normalized(pos);
   const int32_t line = LineNumberOf(pos);
-  return documentLineStarts_[static_cast<std::size_t>(line)] +
+  return DocumentLineStarts()[static_cast<std::size_t>(line)] +
          (pos - lineStarts_[static_cast<std::size_t>(line)]);
 }
 
 int32_t TextPane::TextPosition(int documentPosition) const {
   if (LineCount() <= 0) return 0;
-  const auto it = std::upper_bound(documentLineStarts_.begin(), documentLineStarts_.end(), documentPosition);
-  const int32_t line = std::max<int32_t>(0, static_cast<int32_t>(it - documentLineStarts_.begin()) - 1);
+  const std::vector<int>& starts = DocumentLineStarts();
+  const auto it = std::upper_bound(starts.begin(), starts.end(), documentPosition);
+  const int32_t line = std::max<int32_t>(0, static_cast<int32_t>(it - starts.begin()) - 1);
   const int32_t pos = lineStarts_[static_cast<std::size_t>(line)] +
-                      std::max(0, documentPosition - documentLineStarts_[static_cast<std::size_t>(line)]);
+                      std::max(0, documentPosition - starts[static_cast<std::size_t>(line)]);
   return std::min(pos, LineEnd(line));
 }
 

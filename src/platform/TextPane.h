@@ -144,6 +144,7 @@ class TextPane : public QAbstractScrollArea {
   QString LineText(int32_t line) const;
   QTextLayout& Layout(int32_t line) const;
   int32_t Normalized(int32_t pos) const;
+  const std::vector<int>& DocumentLineStarts() const;
   int64_t LineTop(int32_t line) const;  // in the content, margin included
   int64_t ScrollY() const;
   int64_t MaxScrollY() const;
@@ -170,8 +171,8 @@ class TextPane : public QAbstractScrollArea {
   void UpdateSelectionAt(QPoint viewportPoint);
 
   std::string_view bytes_;
-  std::vector<int32_t> lineStarts_{0};   // text position of each line, then the length
-  std::vector<int> documentLineStarts_;  // document position of each line
+  std::vector<int32_t> lineStarts_{0};           // text position of each line, then the length
+  mutable std::vector<int> documentLineStarts_;  // document position of each line, once asked
   CodePage codePage_{};
   std::unique_ptr<PaneLayouts> layouts_;
   std::vector<Mark> marks_;
