@@ -8,6 +8,7 @@ exe=$(realpath "$1")
 artifacts=$2
 mkdir -p "$artifacts"
 here=$(cd "$(dirname "$0")" && pwd)
+export ORMENTA_TEST_SPLASH_TICK_MS=1000  # the splash window is what is tried here
 source "$here/xsession.sh"
 start_x_session
 

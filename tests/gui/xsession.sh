@@ -2,6 +2,10 @@
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
+# The splash window's second is a tenth here, where the program is started
+# many times; the tests of the splash itself ask for the real second.
+export ORMENTA_TEST_SPLASH_TICK_MS=${ORMENTA_TEST_SPLASH_TICK_MS:-100}
+
 # Ends the script with a message and a screenshot of the screen, named after
 # the script, in the sourcing script's $artifacts.
 fail() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextCursor>
 #include <functional>
@@ -220,6 +221,9 @@ class PaneParityTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // Clicks are told apart from double clicks by time: a short interval
+    // keeps the waits between cases short (the steps send theirs at once).
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(150);
     const BibleText& text = RealText();
     QFont font = SansPixels(12, true);
     font.setPointSize(9);

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/ReaderState.h"
 #include "core/materials/MaterialCatalogue.h"
@@ -48,6 +49,18 @@
 #include "ui/settings/SettingsFiles.h"
 
 namespace ormenta {
+namespace {
+
+// One second; tests that start the program many times may shorten it
+// through ORMENTA_TEST_SPLASH_TICK_MS (readers have no reason to).
+int SplashTick() {
+  bool given = false;
+  const int ms = qEnvironmentVariableIntValue("ORMENTA_TEST_SPLASH_TICK_MS", &given);
+  return given ? std::clamp(ms, 10, 1000) : 1000;
+}
+
+}  // namespace
+
 TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state), splash_(splash) {
   setObjectName(QStringLiteral("MainForm"));
   ui.SetupUi(*this);
@@ -82,7 +95,7 @@ TMainForm::TMainForm(ReaderState& state, TSplashScreen* splash) : state_(state),
     ui.T->viewport()->update();
   });
   Tm = new QTimer(this);
-  Tm->setInterval(1000);
+  Tm->setInterval(SplashTick());
   connect(Tm, &QTimer::timeout, this, &TMainForm::TmTimer);
   Tm->start();
   FormCreate();
