@@ -538,10 +538,11 @@ void TextPane::UnmarkAll() {
 }
 
 std::optional<QColor> TextPane::MarkAt(int32_t pos) const {
-  for (auto it = marks_.rbegin(); it != marks_.rend(); ++it) {
-    if (pos >= it->start && pos < it->end) return it->color;
-  }
-  return std::nullopt;
+  // The latest mark over pos is the one shown.
+  const auto mark = std::find_if(marks_.rbegin(), marks_.rend(),
+                                 [pos](const Mark& m) { return pos >= m.start && pos < m.end; });
+  if (mark == marks_.rend()) return std::nullopt;
+  return mark->color;
 }
 
 void TextPane::changeEvent(QEvent* event) {
