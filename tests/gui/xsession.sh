@@ -75,8 +75,15 @@ launch_reader() {
 # sourcing script's fail.
 wait_reader() {
   local caption=${1:-'^Бытие$'}
-  MAIN=$(timeout 15 xdotool search --sync --onlyvisible --name "$caption" | head -1) ||
-    fail "no main window named $caption"
+  # A window that goes while xdotool walks the tree (the splash) fails that
+  # search: it is tried again.
+  MAIN=
+  for _ in $(seq 150); do
+    MAIN=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -1) || true
+    [ -n "$MAIN" ] && break
+    sleep 0.1
+  done
+  [ -n "$MAIN" ] || fail "no main window named $caption"
   for _ in $(seq 80); do
     xdotool search --onlyvisible --name '^Ормента 1\.4$' >/dev/null 2>&1 || return 0
     sleep 0.1
