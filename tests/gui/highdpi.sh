@@ -11,7 +11,7 @@ mkdir -p "$3"
 artifacts=$(realpath "$3")
 
 here=$(cd "$(dirname "$0")" && pwd)
-export ORMENTA_TEST_SPLASH_TICK_MS=1000  # the splash window is what is tried here
+export ORMENTA_TEST_SPLASH_TICK_MS=400  # long enough to find and shoot the splash window
 source "$here/xsession.sh"
 workdir=$(mktemp -d)
 # start_x_session sets its own exit trap; this one also removes the folder.
