@@ -82,7 +82,8 @@ void TextPane::LoadText(std::string_view bytes, std::span<const int32_t> lineSta
   bytes_ = bytes;
   codePage_ = codePage;
   lineStarts_.assign(lineStarts.begin(), lineStarts.end());
-  if (lineStarts_.empty()) lineStarts_ = {0};
+  // Without a table the text is one line: an empty pane has one empty line.
+  if (lineStarts_.size() < 2) lineStarts_ = {0, TextLength()};
   documentLineStarts_.clear();
   marks_.clear();
   caret_ = anchor_ = 0;

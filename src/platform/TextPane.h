@@ -171,7 +171,7 @@ class TextPane : public QAbstractScrollArea {
   void UpdateSelectionAt(QPoint viewportPoint);
 
   std::string_view bytes_;
-  std::vector<int32_t> lineStarts_{0};           // text position of each line, then the length
+  std::vector<int32_t> lineStarts_{0, 0};        // text position of each line, then the length
   mutable std::vector<int> documentLineStarts_;  // document position of each line, once asked
   CodePage codePage_{};
   std::unique_ptr<PaneLayouts> layouts_;

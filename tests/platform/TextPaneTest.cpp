@@ -200,6 +200,44 @@ class TextPaneTest : public QObject {
     QVERIFY2(wrappedLines > 100, "the sample should reach continuation lines");
   }
 
+  // A pane before any text, and one with an empty text, take every key and
+  // click (an empty text is one empty line).
+  void anEmptyPaneTakesKeysAndClicks() {
+    const std::string none;
+    const std::vector<int32_t> emptyLines = {0, 0};
+    for (const bool loaded : {false, true}) {
+      TextPane pane;
+      pane.resize(200, 120);
+      if (loaded) pane.LoadText(none, emptyLines, Cp1251Table());
+      pane.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&pane));
+      pane.setFocus();
+      for (const auto& [key, modifiers] :
+           std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Right, {}},
+                                                                  {Qt::Key_Left, {}},
+                                                                  {Qt::Key_Down, {}},
+                                                                  {Qt::Key_Up, Qt::ShiftModifier},
+                                                                  {Qt::Key_End, {}},
+                                                                  {Qt::Key_Home, Qt::ControlModifier},
+                                                                  {Qt::Key_PageDown, {}},
+                                                                  {Qt::Key_PageUp, Qt::ShiftModifier},
+                                                                  {Qt::Key_Right, Qt::ControlModifier},
+                                                                  {Qt::Key_A, Qt::ControlModifier},
+                                                                  {Qt::Key_C, Qt::ControlModifier}}) {
+        QTest::keyClick(&pane, key, modifiers);
+      }
+      QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+      QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, QPoint(150, 100));
+      pane.viewport()->repaint();
+      QCOMPARE(pane.SelStart(), 0);
+      QCOMPARE(pane.SelEnd(), 0);
+      QCOMPARE(pane.LineOf(5).start, 0);
+      QCOMPARE(pane.LineOf(5).end, 0);
+      QCOMPARE(pane.Text(0, 10), QString());
+      QCOMPARE(pane.DocumentLength(), 0);
+    }
+  }
+
   // Over the real text, whose line heights the pane only estimates until it
   // shows them: wherever the keys take the caret, in any font size and
   // width, the caret is on screen, and at the end the last line is at the
