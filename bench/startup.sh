@@ -18,6 +18,8 @@ for program in "$reader" "$probe" "$floor"; do
   [ -x "$program" ] || { echo "build first: cmake --build build --target ormenta screen_probe empty_window"; exit 1; }
 done
 source tests/gui/xsession.sh
+# The program as readers start it: the splash window's real second.
+unset ORMENTA_TEST_SPLASH_TICK_MS
 start_x_session 1600x1000
 # On the X screen, at scale 1, whatever the caller's environment says.
 export QT_QPA_PLATFORM=xcb

@@ -10,6 +10,8 @@ probe=$PWD/build/bench/startup_probe
 [ -x "$probe" ] || { echo "build first: cmake --build build --target startup_probe"; exit 1; }
 command -v weston >/dev/null || { echo "no weston: scripts/install-deps.sh"; exit 1; }
 source tests/gui/xsession.sh
+# The program as readers start it: the splash window's real second.
+unset ORMENTA_TEST_SPLASH_TICK_MS
 start_x_session
 
 runtime=$(mktemp -d)
