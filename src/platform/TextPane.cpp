@@ -110,6 +110,16 @@ int32_t TextPane::LineEnd(int32_t line) const {
   return end;
 }
 
+int32_t TextPane::LineEndWithBreak(int32_t line) const {
+  return line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line);
+}
+
+PositionSpan TextPane::TextLineOf(int32_t pos) const {
+  if (LineCount() <= 0) return {0, 0};
+  const int32_t line = LineNumberOf(std::clamp(pos, 0, TextLength()));
+  return {lineStarts_[static_cast<std::size_t>(line)], LineEnd(line)};
+}
+
 int32_t TextPane::Normalized(int32_t pos) const {
   if (LineCount() <= 0) return 0;
   pos = std::clamp(pos, 0, TextLength());
@@ -296,19 +306,11 @@ void TextPane::ScrollTo(int64_t y) {
     topOffset_ -= layouts_->heights.Height(topLine_);
     Layout(++topLine_);
   }
-  int64_t shown = layouts_->heights.Height(topLine_) - topOffset_;
-  int32_t line = topLine_ + 1;
-  for (; shown < height && line < LineCount(); ++line) {
-    Layout(line);
-    shown += layouts_->heights.Height(line);
-  }
+  const int64_t topShown = layouts_->heights.Height(topLine_) - topOffset_;
+  const int64_t shown = topShown + LayOutLines(topLine_ + 1, 1, height - topShown);
   // Past the end: the last screenful, laid out from the bottom up.
-  if (line >= LineCount() && shown + kMargin < height) {
-    int64_t above = 0;
-    for (int32_t l = LineCount() - 1; l >= 0 && above < height; --l) {
-      Layout(l);
-      above += layouts_->heights.Height(l);
-    }
+  if (shown + kMargin < height) {
+    LayOutLines(LineCount() - 1, -1, height);
     const int64_t last = MaxScrollY();
     topLine_ = layouts_->heights.LineAt(last - kMargin);
     topOffset_ = last - LineTop(topLine_);
@@ -325,18 +327,18 @@ void TextPane::LayOutAround() {
   layOutAroundPending_ = false;
   if (LineCount() <= 0) return;
   const int height = viewport()->height();
-  int64_t below = -topOffset_;
-  int32_t line = topLine_;
-  for (; line < LineCount() && below < 2 * height; ++line) {
-    Layout(line);
-    below += layouts_->heights.Height(line);
-  }
-  int64_t above = 0;
-  for (line = topLine_ - 1; line >= 0 && above < height; --line) {
-    Layout(line);
-    above += layouts_->heights.Height(line);
-  }
+  LayOutLines(topLine_, 1, 2 * height + topOffset_);
+  LayOutLines(topLine_ - 1, -1, height);
   UpdateScrollBar();
+}
+
+int64_t TextPane::LayOutLines(int32_t line, int step, int64_t pixels) const {
+  int64_t covered = 0;
+  for (; line >= 0 && line < LineCount() && covered < pixels; line += step) {
+    Layout(line);
+    covered += layouts_->heights.Height(line);
+  }
+  return covered;
 }
 
 void TextPane::scrollContentsBy(int /*dx*/, int /*dy*/) {
@@ -447,30 +449,29 @@ void TextPane::ScrollCaret() {
   const int height = viewport()->height();
   const int32_t line = LineNumberOf(caret_);
   QTextLayout& layout = Layout(line);
-  // A screenful above the caret is laid out first, so that a caret brought
-  // to the bottom is placed on exact heights.
-  int64_t above = 0;
-  for (int32_t l = line - 1; l >= 0 && above < height; --l) {
-    Layout(l);
-    above += layouts_->heights.Height(l);
-  }
   const QTextLine piece = layout.lineForTextPosition(caret_ - lineStarts_[static_cast<std::size_t>(line)]);
-  const int64_t top = LineTop(line) + (piece.isValid() ? static_cast<int64_t>(std::floor(piece.y())) : 0);
-  const int64_t bottom = top + (piece.isValid() ? static_cast<int64_t>(std::ceil(piece.height())) : 1);
+  const auto pieceTop = [&] {
+    return LineTop(line) + (piece.isValid() ? static_cast<int64_t>(std::floor(piece.y())) : 0);
+  };
+  const int64_t pieceHeight = piece.isValid() ? static_cast<int64_t>(std::ceil(piece.height())) : 1;
   const int64_t scrolled = ScrollY();
-  if (top < scrolled) {
-    ScrollTo(line == 0 && piece.isValid() && piece.lineNumber() == 0 ? 0 : top);
-  } else if (bottom > scrolled + height) {
-    // The caret's line at the bottom, the top line shown whole.
-    int64_t y = bottom - height;
-    const int32_t first = layouts_->heights.LineAt(y - kMargin);
+  if (pieceTop() < scrolled) {
+    ScrollTo(line == 0 && piece.isValid() && piece.lineNumber() == 0 ? 0 : pieceTop());
+  } else if (pieceTop() + pieceHeight > scrolled + height) {
+    // The caret's line at the bottom, the top line shown whole; the
+    // screenful above it is laid out first, so that it is placed on exact
+    // heights.
+    LayOutLines(line - 1, -1, height);
+    const int64_t top = pieceTop();
+    const int64_t bottom = top + pieceHeight;
+    const int32_t first = layouts_->heights.LineAt(bottom - height - kMargin);
     QTextLayout& firstLayout = Layout(first);
     const int64_t firstTop = LineTop(first);
-    y = std::min(firstTop + layouts_->heights.Height(first), top);
+    int64_t y = std::min(firstTop + layouts_->heights.Height(first), top);
     for (int i = 0; i < firstLayout.lineCount(); ++i) {
-      const int64_t pieceTop = firstTop + static_cast<int64_t>(std::floor(firstLayout.lineAt(i).y()));
-      if (pieceTop >= bottom - height) {
-        y = std::min(pieceTop, top);
+      const int64_t firstPieceTop = firstTop + static_cast<int64_t>(std::floor(firstLayout.lineAt(i).y()));
+      if (firstPieceTop >= bottom - height) {
+        y = std::min(firstPieceTop, top);
         break;
       }
     }
@@ -837,8 +838,7 @@ void TextPane::keyPressEvent(QKeyEvent* event) {
     event->accept();
   };
   if (event == QKeySequence::SelectAll) {
-    anchor_ = 0;
-    MoveCaret(TextLength(), true);
+    selectAll();
   } else if (event == QKeySequence::Copy) {
     caretX_ = keptX;
     copy();
@@ -939,8 +939,7 @@ void TextPane::mousePressEvent(QMouseEvent* event) {
     // drag from it goes on by lines.
     sinceDoubleClick_.invalidate();
     const int32_t line = LineNumberOf(PositionAt(event->position().toPoint()));
-    lineAnchor_ = {lineStarts_[static_cast<std::size_t>(line)],
-                   line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line)};
+    lineAnchor_ = {lineStarts_[static_cast<std::size_t>(line)], LineEndWithBreak(line)};
     selectingWords_ = false;
     selectingLines_ = true;
     dragging_ = true;
@@ -990,10 +989,7 @@ void TextPane::UpdateSelectionAt(QPoint viewportPoint) {
       MoveCaret(lineStarts_[static_cast<std::size_t>(line)], true);
     } else {
       anchor_ = lineAnchor_.start;
-      MoveCaret(
-          std::max(lineAnchor_.end,
-                   line + 1 < LineCount() ? lineStarts_[static_cast<std::size_t>(line) + 1] : LineEnd(line)),
-          true);
+      MoveCaret(std::max(lineAnchor_.end, LineEndWithBreak(line)), true);
     }
     return;
   }

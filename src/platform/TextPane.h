@@ -61,6 +61,9 @@ class TextPane : public QAbstractScrollArea {
   // The line as the pane wraps it that holds pos; a text line's CR and LF
   // belong to its last piece.
   PositionSpan LineOf(int32_t pos) const;
+  // The text's own line that holds pos, unwrapped: its start and its end
+  // before the CR LF.
+  PositionSpan TextLineOf(int32_t pos) const;
   // Start of the first line shown at the top of the pane.
   int32_t TopLineStart() const;
 
@@ -140,6 +143,8 @@ class TextPane : public QAbstractScrollArea {
 
   int32_t LineNumberOf(int32_t pos) const;
   int32_t LineEnd(int32_t line) const;
+  // The line with its line end: where the next line starts.
+  int32_t LineEndWithBreak(int32_t line) const;
   int32_t LineCount() const { return static_cast<int32_t>(lineStarts_.size()) - 1; }
   QString LineText(int32_t line) const;
   QTextLayout& Layout(int32_t line) const;
@@ -168,6 +173,9 @@ class TextPane : public QAbstractScrollArea {
   // Lays out the screenfuls above and below the one shown, while the reader
   // reads, so that the next page needs only painting.
   void LayOutAround();
+  // Lays out the lines from line on, downward (step 1) or upward (-1),
+  // until they cover pixels or the text ends; the pixels they cover.
+  int64_t LayOutLines(int32_t line, int step, int64_t pixels) const;
   void UpdateSelectionAt(QPoint viewportPoint);
 
   std::string_view bytes_;

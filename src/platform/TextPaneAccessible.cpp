@@ -22,26 +22,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   return new TextPaneAccessible(static_cast<TextPane*>(object));
 }
 
-// Whether a text position starts a text line: the position before it is a
-// line end, which the pane's text shows as '\n'.
-bool StartsLine(const TextPane& pane, int32_t pos) {
-  return pos <= 0 || pane.Text(pos - 1, pos) == QStringLiteral("\n");
-}
-
-// The text line around a text position: its start and its end before the
-// CR LF, stepped out to through the pieces the pane wraps it into.
-PositionSpan TextLineOf(const TextPane& pane, int32_t pos) {
-  PositionSpan piece = pane.LineOf(pos);
-  PositionSpan line = piece;
-  while (!StartsLine(pane, line.start)) line.start = pane.LineOf(line.start - 1).start;
-  // The line end belongs to the last piece: the one that holds its own end.
-  for (PositionSpan next = pane.LineOf(piece.end); next.start != piece.start; next = pane.LineOf(piece.end)) {
-    piece = next;
-  }
-  line.end = piece.end;
-  return line;
-}
-
 // The boundary at or before index and the one after it, of the kind found:
 // words count only where a word starts or ends, so that the gaps between
 // words are units of their own.
@@ -127,24 +107,25 @@ QString TextPaneAccessible::text(int startOffset, int endOffset) const {
 
 TextPaneAccessible::Span TextPaneAccessible::ParagraphAt(int offset) const {
   const TextPane& pane = Pane();
-  const PositionSpan line = TextLineOf(pane, pane.TextPosition(offset));
+  const PositionSpan line = pane.TextLineOf(pane.TextPosition(offset));
   const int end = pane.DocumentPosition(line.end);
   return {pane.DocumentPosition(line.start), std::min(end + 1, characterCount())};
 }
 
 TextPaneAccessible::Span TextPaneAccessible::LineAt(int offset) const {
   const TextPane& pane = Pane();
-  const PositionSpan piece = pane.LineOf(pane.TextPosition(offset));
+  const int32_t pos = pane.TextPosition(offset);
+  const PositionSpan piece = pane.LineOf(pos);
   int end = pane.DocumentPosition(piece.end);
   // The last piece of a text line ends after the line's '\n'.
-  if (pane.LineOf(piece.end).start == piece.start) end = std::min(end + 1, characterCount());
+  if (piece.end == pane.TextLineOf(pos).end) end = std::min(end + 1, characterCount());
   return {pane.DocumentPosition(piece.start), end};
 }
 
 TextPaneAccessible::Span TextPaneAccessible::PieceAt(int offset,
                                                      QAccessible::TextBoundaryType boundaryType) const {
   const TextPane& pane = Pane();
-  const PositionSpan line = TextLineOf(pane, pane.TextPosition(offset));
+  const PositionSpan line = pane.TextLineOf(pane.TextPosition(offset));
   const int start = pane.DocumentPosition(line.start);
   const int end = pane.DocumentPosition(line.end);
   // A line end is a unit of its own, as Qt's word finder makes it.
